@@ -1,0 +1,65 @@
+#include "app/App.h"
+
+#include "app/GameRegistry.h"
+#include "app/Harness.h"
+#include "app/Options.h"
+#include "app/Window.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OpenUrl.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/ScriptRegistry.h"
+#include "engine/store/ProgressStore.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+namespace pk {
+namespace {
+
+// The app's first scene; until the game's own scenes exist, the example scene.
+std::string firstScene(const Options& o, const SceneLoader& loader) {
+    if (!o.startScene.empty()) return o.startScene;
+    return loader.exists("Splash") ? "Splash" : "Example";
+}
+
+} // namespace
+
+int runApp(int argc, char** argv) {
+    Options options;
+    try {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "pizza-kitchen: " << e.what() << "\n" << usage();
+        return 2;
+    }
+
+    std::unique_ptr<Settings> settings;
+    try {
+        settings = std::make_unique<Settings>(
+            Settings::load(options.dataDir + "/settings.json", options.settingsPath));
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-kitchen: " << e.what() << "\n";
+        return 2;
+    }
+    if (options.seed) Random::shared().seed(*options.seed);
+
+    ScriptRegistry& registry = ScriptRegistry::shared();
+    registerGameScripts(registry);
+    Engine engine(options.dataDir, registry);
+
+    if (options.headless) {
+        // The harness opens its own store: a fresh temporary one unless --store is given.
+        setUrlOpeningEnabled(false);
+        return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
+    }
+
+    std::string storePath =
+        options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath;
+    engine.setStore(std::make_unique<ProgressStore>(ProgressStore::open(storePath)));
+    return runWindow(engine, options, *settings, firstScene(options, engine.loader()));
+}
+
+} // namespace pk

@@ -1,0 +1,63 @@
+#include "app/Options.h"
+
+#include <stdexcept>
+
+namespace pk {
+
+std::string usage() {
+    return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
+           "                     [--scene NAME]\n"
+           "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
+           "                     [--settings FILE] --script FILE|-\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        auto number = [&](long long lo) {
+            const std::string& v = value();
+            std::size_t used = 0;
+            long long n = 0;
+            try {
+                n = std::stoll(v, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != v.size() || n < lo)
+                throw std::invalid_argument(a + ": bad number '" + v + "'");
+            return n;
+        };
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--fps")
+            o.fps = static_cast<int>(number(1));
+        else if (a == "--seed")
+            o.seed = static_cast<std::uint64_t>(number(0));
+        else if (a == "--data")
+            o.dataDir = value();
+        else if (a == "--store")
+            o.storePath = value();
+        else if (a == "--settings")
+            o.settingsPath = value();
+        else if (a == "--script")
+            o.scriptPath = value();
+        else if (a == "--scene")
+            o.startScene = value();
+        else
+            throw std::invalid_argument("unknown option '" + a + "'");
+    }
+    if (o.headless && o.scriptPath.empty())
+        throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
+    if (!o.headless && !o.scriptPath.empty())
+        throw std::invalid_argument("--script runs only with --headless");
+    return o;
+}
+
+} // namespace pk

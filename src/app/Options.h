@@ -1,0 +1,27 @@
+#pragma once
+// Command-line options of pizza-kitchen (see README and docs/qa-harness.md).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pk {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    int fps = 60;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir = "data";
+    std::string storePath; ///< empty: the user's data folder (windowed) or a temp file (headless)
+    std::string settingsPath; ///< overrides of data/settings.json
+    std::string scriptPath;   ///< "-" = stdin
+    std::string startScene;   ///< empty: the app's first scene
+};
+
+/// Parses argv; throws std::invalid_argument with a one-line reason.
+Options parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace pk

@@ -1,0 +1,92 @@
+#include "engine/Engine.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/ProgressStore.h"
+
+namespace pk {
+namespace {
+Engine*& currentEngine() {
+    static Engine* engine = nullptr;
+    return engine;
+}
+} // namespace
+
+Engine::Engine(std::string dataDir, const ScriptRegistry& registry)
+    : m_loader(std::move(dataDir), registry) {
+    currentEngine() = this;
+}
+
+Engine::~Engine() {
+    if (m_scene) m_scene->shutdown();
+    m_scene.reset();
+    if (currentEngine() == this) currentEngine() = nullptr;
+}
+
+Engine* Engine::current() {
+    return currentEngine();
+}
+
+Scene& Engine::scene() const {
+    if (!m_scene) throw std::logic_error("no scene is loaded");
+    return *m_scene;
+}
+
+ProgressStore& Engine::store() const {
+    if (!m_store) throw std::logic_error("no progress store is open");
+    return *m_store;
+}
+
+void Engine::setStore(std::unique_ptr<ProgressStore> store) {
+    m_store = std::move(store);
+}
+
+void Engine::loadNow(const std::string& name) {
+    changeScene(m_loader.load(name, m_clock));
+}
+
+void Engine::setScene(std::unique_ptr<Scene> scene) {
+    changeScene(std::move(scene));
+}
+
+void Engine::requestScene(std::string name) {
+    m_requested = std::move(name);
+}
+
+void Engine::changeScene(std::unique_ptr<Scene> next) {
+    if (m_scene) {
+        m_scene->shutdown();
+        // Survivors move over before the old scene (and everything else) goes.
+        std::vector<SceneObject*> keep;
+        for (std::size_t i = 0; i < m_scene->rootCount(); ++i)
+            if (m_scene->root(i).survivesSceneLoad) keep.push_back(&m_scene->root(i));
+        for (SceneObject* o : keep)
+            next->adopt(m_scene->release(*o));
+    }
+    m_pointer.reset();
+    m_scene = std::move(next);
+    log::info("scene " + m_scene->name());
+    if (sceneChanged) sceneChanged(*m_scene);
+}
+
+void Engine::frame(float realSeconds) {
+    m_clock.advance(realSeconds);
+    if (!m_scene) return;
+    Scene& s = *m_scene;
+    m_pointer.dispatch(s, m_viewport);
+    s.startPending();
+    s.update();
+    s.advanceTime();
+    if (present) present(s, m_clock.delta());
+    s.endFrame();
+    if (!m_requested.empty()) {
+        std::string name = std::exchange(m_requested, {});
+        try {
+            changeScene(m_loader.load(name, m_clock));
+        } catch (const std::exception& e) {
+            log::error("cannot load scene '" + name + "': " + e.what());
+        }
+    }
+}
+
+} // namespace pk

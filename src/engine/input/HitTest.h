@@ -1,0 +1,21 @@
+#pragma once
+// Which object a finger touches: among active objects whose enabled hit area
+// holds the point (visible or not), interface elements first, then the one
+// drawn on top (sorting order, then nearer z, then later in scene order).
+
+#include "engine/scene/Math.h"
+
+namespace pk {
+
+class Scene;
+class SceneObject;
+
+/// True when the world (or, for interface elements, design-area) point lies in
+/// one of the object's enabled hit areas.
+bool hitAreaContains(const SceneObject& o, Vec2 point);
+
+/// `world` is the point under the camera, `design` the same point in the
+/// design area (for interface elements). Null when nothing is hit.
+SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design);
+
+} // namespace pk

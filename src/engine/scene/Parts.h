@@ -1,0 +1,181 @@
+#pragma once
+// The parts a scene object may carry, as plain data. Scene files fill them in;
+// scripts change them through the object; the renderer, mixer and hit tester
+// read them. Behaviour that runs over time (tweens, particles, animators)
+// lives in the engine's runners, not here.
+
+#include "engine/scene/Math.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class SceneObject;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(Color, Color) = default;
+};
+
+/// A picture on a quad. `size` is in world units at scale 1 (from the SVG's own
+/// size, 100 px = 1 unit, or given for a plain coloured rectangle); `pivot` is the
+/// point of the picture (0..1 from the bottom left) that sits on the object.
+struct Sprite {
+    std::string image; ///< path under data/art, empty = plain rectangle in `color`
+    Vec2 size{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    bool visible = true;
+    int order = 0; ///< sorting order; higher draws in front
+    Color color;
+    bool flipX = false, flipY = false;
+    float dissolve = 0; ///< 0 whole .. 1 gone
+    bool jelly = false; ///< wobble the picture without touching the transform
+    bool mask = false;  ///< cuts its shape out of the sprites drawn below it
+};
+
+/// The colour the 2D sprite toolkit multiplies into an object's sprite.
+struct ToolkitSprite {
+    Color color;
+};
+
+/// Text drawn in the world, following the camera.
+struct TextMesh {
+    std::string text;
+    bool visible = true; ///< its mesh renderer
+    float size = 0.5f;   ///< letter height in world units
+    Color color{0.29f, 0.17f, 0.11f, 1};
+    int order = 0;
+};
+
+/// Text drawn in screen space above the world (an interface element).
+struct UiText {
+    std::string text;
+    bool visible = true;
+    float size = 0.5f;
+    Color color{0.29f, 0.17f, 0.11f, 1};
+};
+
+/// A bar or picture revealed from one side by `amount` 0..1 (an interface element).
+struct FillImage {
+    std::string image;
+    Vec2 size{1, 1};
+    float amount = 1;
+    bool visible = true;
+    Color color;
+    bool horizontal = true;
+};
+
+/// A toolkit button: a press and release on the object call `method` on the
+/// scripts of `target`, passing `argument` (may be null). Disabled: ignores presses.
+struct Button {
+    bool enabled = true;
+    SceneObject* target = nullptr;
+    std::string method;
+    SceneObject* argument = nullptr;
+};
+
+struct BoxHit {
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+    bool enabled = true;
+};
+struct Box2DHit {
+    Vec2 offset;
+    Vec2 size{1, 1};
+    bool enabled = true;
+};
+struct CapsuleHit {
+    Vec3 center;
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1; ///< 0 x, 1 y, 2 z
+    bool enabled = true;
+};
+struct PolygonHit {
+    Vec2 offset;
+    std::vector<Vec2> points;
+    bool enabled = true;
+};
+
+/// Added on request; nothing in the game configures or simulates it.
+struct RigidBody2D {
+    float gravityScale = 1;
+    bool kinematic = false;
+};
+
+struct SoundSource {
+    std::string clip; ///< sound name; the mixer finds the generated file
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+    // Playback state, kept by the audio back end.
+    bool playing = false;
+    bool paused = false;
+    float position = 0;   ///< seconds into the clip
+    float stopAfter = -1; ///< seconds of audio time left before a scheduled stop
+};
+
+struct ParticleEmitter {
+    // Description (scene data).
+    std::string image;
+    float rate = 10; ///< particles per second while playing
+    int burst = 0;   ///< particles emitted at once on play
+    float duration = 1;
+    bool loop = false;
+    float lifeMin = 1, lifeMax = 1;
+    float speedMin = 1, speedMax = 2;
+    float angleMin = 0, angleMax = 360; ///< degrees, 90 is up
+    float gravity = 0;
+    float sizeStart = 0.2f, sizeEnd = 0.2f;
+    Color startColor;
+    Color endColor{1, 1, 1, 0};
+    int order = 0;
+    bool playOnAwake = false;
+    // State.
+    bool playing = false;
+    bool paused = false;
+    float emitClock = 0;
+    float playClock = 0;
+    struct Particle {
+        Vec3 pos;
+        Vec3 vel;
+        float age = 0, life = 1;
+        Color color;
+    };
+    std::vector<Particle> particles;
+};
+
+/// States of an animated character: named poses blended by boolean parameters.
+/// The animator runner picks the first transition whose condition holds.
+struct Animator {
+    struct Event {
+        float time = 0;     ///< seconds into the state
+        std::string method; ///< called on the object's scripts
+    };
+    struct State {
+        std::string name;
+        float length = 1; ///< seconds
+        bool loop = true;
+        std::vector<Event> events;
+    };
+    struct Transition {
+        std::string from; ///< empty = any state
+        std::string to;
+        std::string parameter;
+        bool value = true;
+    };
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+    std::map<std::string, bool> parameters;
+    bool enabled = true;
+    std::string current;
+    float stateTime = 0;
+};
+
+struct Camera {
+    float zoom = 1; ///< 2 shows half the width of the design area
+};
+
+} // namespace pk

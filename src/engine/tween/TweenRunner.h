@@ -1,0 +1,59 @@
+#pragma once
+// Runs the tweens of one scene: at most one per object and kind. A new request
+// of the same kind replaces the running one (which stops where it is), except
+// an identical request, which is dropped. Kinds run side by side.
+// Tweens advance by game time; completion calls happen inside advance().
+
+#include "engine/tween/TweenArgs.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace pk {
+
+class SceneObject;
+
+enum class TweenKind { Move, Scale, Rotate, ShakePosition, ShakeScale, Path };
+
+class TweenRunner {
+public:
+    TweenRunner();
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
+    /// Issues a request; the motion runs over the following frames.
+    void request(SceneObject& target, TweenKind kind, TweenArgs args);
+    /// Advances every tween by `dt` seconds of game time.
+    void advance(float dt);
+    void pause(const SceneObject& target);  ///< every tween of the object, not its children
+    void resume(const SceneObject& target);
+    void stop(const SceneObject& target);   ///< stays where it is; no completion call
+    /// Drops the object's tweens without touching it (the object is going away).
+    void forget(const SceneObject& target);
+    void clear();
+    /// True while a tween of that kind is waiting out its delay, moving or paused.
+    bool running(const SceneObject& target, TweenKind kind) const;
+    bool anyRunning(const SceneObject& target) const;
+    std::size_t count() const;
+
+    struct Tween;
+
+private:
+    void begin(Tween& t);
+    void step(Tween& t, float dt);
+    void finish(Tween& t);
+    void place(Tween& t, float fraction);
+    static Vec3 pathPoint(const Tween& t, float eased);
+    template <class F> void forEachOf(const SceneObject& target, F&& fn);
+
+    std::map<std::pair<std::uint64_t, TweenKind>, std::unique_ptr<Tween>> m_tweens;
+    /// Tweens replaced during advance(), kept alive until it ends (one of them
+    /// may be the tween whose completion call made the replacing request).
+    std::vector<std::unique_ptr<Tween>> m_retired;
+    bool m_advancing = false;
+};
+
+} // namespace pk
