@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 
@@ -71,6 +72,8 @@ void Engine::changeScene(std::unique_ptr<Scene> next) {
 
 void Engine::frame(float realSeconds) {
     m_clock.advance(realSeconds);
+    for (auto& fn : std::exchange(m_posted, {}))
+        guarded("Platform", "event", fn);
     if (!m_scene) return;
     Scene& s = *m_scene;
     m_pointer.dispatch(s, m_viewport);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -37,6 +38,10 @@ public:
     /// load is logged and the current one stays.
     void requestScene(std::string name);
     bool sceneRequested() const { return !m_requested.empty(); }
+
+    /// Queues `fn` to run on the main thread between frames, at the start of the
+    /// next one (platform events and results: ads, app lifecycle).
+    void post(std::function<void()> fn) { m_posted.push_back(std::move(fn)); }
 
     /// One frame of `realSeconds` wall time, in the fixed order.
     void frame(float realSeconds);
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<ProgressStore> m_store;
     std::unique_ptr<Scene> m_scene;
     std::string m_requested;
+    std::vector<std::function<void()>> m_posted;
 };
 
 } // namespace pk
