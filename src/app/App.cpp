@@ -3,6 +3,7 @@
 #include "app/GameRegistry.h"
 #include "app/Harness.h"
 #include "app/Options.h"
+#include "app/Services.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -40,6 +41,7 @@ int runApp(int argc, char** argv) {
     try {
         settings = std::make_unique<Settings>(
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
+        Services::validate(*settings);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;
@@ -49,9 +51,12 @@ int runApp(int argc, char** argv) {
     ScriptRegistry& registry = ScriptRegistry::shared();
     registerGameScripts(registry);
     Engine engine(options.dataDir, registry);
+    engine.setSettings(settings.get());
 
     if (options.headless) {
         // The harness opens its own store: a fresh temporary one unless --store is given.
+        // Analytics lines then go to the log only.
+        Services services(engine, *settings, "");
         setUrlOpeningEnabled(false);
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
@@ -59,6 +64,8 @@ int runApp(int argc, char** argv) {
     std::string storePath =
         options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath;
     engine.setStore(std::make_unique<ProgressStore>(ProgressStore::open(storePath)));
+    std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
+    Services services(engine, *settings, (folder / "analytics.jsonl").string());
     return runWindow(engine, options, *settings, firstScene(options, engine.loader()));
 }
 

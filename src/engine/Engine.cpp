@@ -38,6 +38,11 @@ ProgressStore& Engine::store() const {
     return *m_store;
 }
 
+const Settings& Engine::settings() const {
+    if (!m_settings) throw std::logic_error("no settings are loaded");
+    return *m_settings;
+}
+
 void Engine::setStore(std::unique_ptr<ProgressStore> store) {
     m_store = std::move(store);
 }

@@ -18,6 +18,7 @@ namespace pk {
 
 class ProgressStore;
 class Scene;
+class Settings;
 class ScriptRegistry;
 
 class Engine {
@@ -55,6 +56,9 @@ public:
     /// The progress store of this run (set by the app before the first scene).
     ProgressStore& store() const;
     void setStore(std::unique_ptr<ProgressStore> store);
+    /// The settings of this run (set by the app at start-up; outlive the engine).
+    const Settings& settings() const;
+    void setSettings(const Settings* settings) { m_settings = settings; }
     float timeScale() const { return m_clock.timeScale(); }
     void setTimeScale(float s) { m_clock.setTimeScale(s); }
 
@@ -71,6 +75,7 @@ private:
     Viewport m_viewport;
     SceneLoader m_loader;
     std::unique_ptr<ProgressStore> m_store;
+    const Settings* m_settings = nullptr;
     std::unique_ptr<Scene> m_scene;
     std::string m_requested;
     std::vector<std::function<void()>> m_posted;

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the ad scripts (AdvertisementScript, RewardedVideoScript).
+
+namespace pk {
+class ScriptRegistry;
+void registerAdScripts(ScriptRegistry& registry);
+} // namespace pk
