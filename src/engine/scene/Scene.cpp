@@ -245,6 +245,8 @@ void Scene::destroyNow(SceneObject& o) {
 }
 
 void Scene::endFrame() {
+    for (auto& action : std::exchange(m_endOfFrame, {}))
+        guarded("Scene", "end of frame", action);
     for (std::uint64_t id : std::exchange(m_pendingRemoval, {})) {
         auto it = m_byId.find(id);
         if (it == m_byId.end()) continue;

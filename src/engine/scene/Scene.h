@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,11 @@ public:
     void advanceTime();  ///< sequences, delayed calls, tweens
     void endFrame();     ///< apply removals and destruction
 
+    /// Runs `action` at the start of this frame's endFrame, before removals and
+    /// destruction (a part that must stop working from the next frame on).
+    /// Actions queued while they run wait for the next frame's end.
+    void atEndOfFrame(std::function<void()> action) { m_endOfFrame.push_back(std::move(action)); }
+
     /// Kills every sequence, delayed call and tween (the scene is ending).
     void shutdown();
 
@@ -107,6 +113,7 @@ private:
     std::vector<std::pair<std::uint64_t, Script*>> m_pendingStart;
     std::vector<std::uint64_t> m_pendingRemoval; ///< objects with scripts to drop
     std::vector<std::uint64_t> m_pendingDestroy;
+    std::vector<std::function<void()>> m_endOfFrame;
 };
 
 } // namespace pk

@@ -1,0 +1,29 @@
+#pragma once
+// The four integers that outlive the app: coins, the last level passed, whether
+// the first-play hints were shown and whether the user rated the game. Every
+// read and write goes to the engine's progress store at once (no save step).
+// Not for anything that only needs to outlive a scene: that is GameManager.
+
+#include <string_view>
+
+namespace pk::progress {
+
+struct Key {
+    std::string_view name;
+    int createdWith; ///< the value the game writes when it creates the key
+};
+
+inline constexpr Key TotalCoins{"TotalCoins", 10};
+inline constexpr Key LevelCompletedNo{"LevelCompletedNo", 0};
+inline constexpr Key HintShown{"HintShown", 0};
+inline constexpr Key IsRated{"IsRated", 0};
+
+/// The stored value; 0 for a key never written (not `createdWith`).
+int get(const Key& key);
+/// Stores and commits before it returns.
+void set(const Key& key, int value);
+bool has(const Key& key);
+/// Writes `createdWith` when the key is missing; an existing value stays.
+void createIfMissing(const Key& key);
+
+} // namespace pk::progress

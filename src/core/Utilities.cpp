@@ -1,0 +1,606 @@
+#include "core/Utilities.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Bounds.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/ScriptRegistry.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace pk {
+namespace {
+
+// --- Sound and particle state -------------------------------------------------
+// The mixer and the particle runner read these parts every frame; the facade
+// only says what should happen next.
+
+void startSound(SoundSource& s, float from) {
+    s.playing = true;
+    s.paused = false;
+    s.position = from;
+    s.stopAfter = -1;
+}
+
+void stopSoundNow(SoundSource& s) {
+    s.playing = false;
+    s.paused = false;
+    s.position = 0;
+    s.stopAfter = -1;
+}
+
+void startEmitter(ParticleEmitter& p) {
+    if (p.playing && !p.paused) return; // already emitting: carries on
+    if (!p.playing) {
+        p.playClock = 0;
+        p.emitClock = 0;
+    }
+    p.playing = true;
+    p.paused = false;
+}
+
+void stopEmitter(ParticleEmitter& p) {
+    // Live particles stay and finish their life; only emission ends.
+    p.playing = false;
+    p.paused = false;
+}
+
+void pauseEmitter(ParticleEmitter& p) {
+    p.paused = true;
+}
+
+// The object's own emitter (which it must have) and those of its switched-on
+// descendants, the way a particle effect made of several emitters is driven.
+template <class F> void driveEmitters(SceneObject& o, F&& fn) {
+    fn(o.need(o.particles, "particle emitter"));
+    auto children = [&](auto& self, SceneObject& parent) -> void {
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            SceneObject& c = parent.child(i);
+            if (!c.activeSelf()) continue;
+            if (c.particles) fn(*c.particles);
+            self(self, c);
+        }
+    };
+    children(children, o);
+}
+
+// --- Parts added and removed ----------------------------------------------------
+
+Box2DHit boxSizedToSprite(const SceneObject& o) {
+    Box2DHit box;
+    if (o.sprite) {
+        box.size = o.sprite->size;
+        // The pivot sits on the object; the picture's centre is off it by this much.
+        box.offset = {(0.5f - o.sprite->pivot.x) * o.sprite->size.x,
+                      (0.5f - o.sprite->pivot.y) * o.sprite->size.y};
+    }
+    return box;
+}
+
+// Gives the object a 2D box when it has none. A removal asked for earlier in this
+// frame has not happened yet, so the check is made again once it has: otherwise
+// "remove the box, offer the object again" in one step would leave it unpressable.
+void ensureBox2D(SceneObject& o) {
+    if (!o.box2dHit) o.box2dHit = boxSizedToSprite(o);
+    std::uint64_t id = o.id();
+    Scene* s = &o.scene();
+    s->atEndOfFrame([s, id] {
+        if (SceneObject* again = s->byId(id); again && !again->box2dHit)
+            again->box2dHit = boxSizedToSprite(*again);
+    });
+}
+
+// Parts are removed at the end of the frame, so everything else this frame still
+// sees them (and an object destroyed meanwhile is simply gone).
+template <class P> void removeAtEndOfFrame(SceneObject& o, std::optional<P> SceneObject::*part) {
+    std::uint64_t id = o.id();
+    Scene* s = &o.scene();
+    s->atEndOfFrame([s, id, part] {
+        if (SceneObject* again = s->byId(id)) (again->*part).reset();
+    });
+}
+
+// One component of a registered game type per object: a second offer of the same
+// object must not make it drag (or pulse) twice.
+void addComponent(SceneObject& o, std::string_view typeName) {
+    if (o.getByType(typeName)) return;
+    const ScriptType* type = ScriptRegistry::shared().find(typeName);
+    if (!type)
+        throw std::logic_error("no script type '" + std::string(typeName) + "' is registered");
+    o.attach(type->create());
+}
+
+void removeComponent(SceneObject& o, std::string_view typeName) {
+    if (Script* s = o.getByType(typeName)) o.remove(*s);
+}
+
+// --- Tweens ---------------------------------------------------------------------
+
+void issue(SceneObject& o, TweenKind kind, TweenArgs args) {
+    o.scene().tweens().request(o, kind, std::move(args));
+}
+
+TweenArgs withCurve(TweenArgs args, std::string_view easetype, std::string_view looptype) {
+    args.set("easetype", std::string(easetype));
+    args.set("looptype", std::string(looptype));
+    return args;
+}
+
+} // namespace
+
+Utilities& Utilities::Instance() {
+    static Utilities facade;
+    return facade;
+}
+
+Scene& Utilities::scene() {
+    Engine* engine = Engine::current();
+    if (!engine) throw std::logic_error("no engine is running");
+    return engine->scene();
+}
+
+SceneObject& Utilities::find(std::string_view name) {
+    return scene().find(name);
+}
+
+// --- Visibility, buttons and hit areas ---------------------------------------------
+
+void Utilities::SpriteEnableDisable(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.sprite, "sprite").visible = flag;
+}
+
+bool Utilities::isSpriteEnabled(std::string_view name) {
+    SceneObject& o = find(name);
+    return o.need(o.sprite, "sprite").visible;
+}
+
+void Utilities::meshEnableDisable(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.textMesh, "text mesh").visible = flag;
+}
+
+void Utilities::buttonEnableDisable(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.button, "button").enabled = flag;
+}
+
+void Utilities::enableDisableBC(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.boxHit, "box hit area").enabled = flag;
+}
+
+void Utilities::enableDisableBC2D(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.box2dHit, "2D box hit area").enabled = flag;
+}
+
+void Utilities::enableDisableCC(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.capsuleHit, "capsule hit area").enabled = flag;
+}
+
+void Utilities::enableDisablePC(std::string_view name, bool flag) {
+    SceneObject& o = find(name);
+    o.need(o.polygonHit, "2D polygon hit area").enabled = flag;
+}
+
+// --- Sprite look and text ----------------------------------------------------------
+
+void Utilities::changeSpriteOrder(std::string_view name, int order) {
+    SceneObject& o = find(name);
+    o.need(o.sprite, "sprite").order = order;
+}
+
+int Utilities::spriteOrder(std::string_view name) {
+    SceneObject& o = find(name);
+    return o.need(o.sprite, "sprite").order;
+}
+
+void Utilities::changeSortingOrder(std::string_view name, int order) {
+    SceneObject& o = find(name);
+    if (o.sprite)
+        o.sprite->order = order;
+    else if (o.textMesh)
+        o.textMesh->order = order;
+    else if (o.particles)
+        o.particles->order = order;
+    else
+        throw MissingPartError(o.name(), "renderer");
+}
+
+void Utilities::changeColorSprite(std::string_view name, float r, float g, float b, float a) {
+    SceneObject& o = find(name);
+    o.need(o.sprite, "sprite").color = {r, g, b, a};
+}
+
+float Utilities::getAlphaSprite(std::string_view name) {
+    SceneObject& o = find(name);
+    return o.need(o.sprite, "sprite").color.a;
+}
+
+void Utilities::changeColor(std::string_view name, float r, float g, float b, float a) {
+    SceneObject& o = find(name);
+    o.need(o.toolkitSprite, "toolkit sprite").color = {r, g, b, a};
+}
+
+float Utilities::getAlpha(std::string_view name) {
+    SceneObject& o = find(name);
+    return o.need(o.toolkitSprite, "toolkit sprite").color.a;
+}
+
+void Utilities::changeSprite(std::string_view targetSprite, std::string_view spriteName) {
+    SceneObject& target = find(targetSprite);
+    SceneObject& source = find(spriteName);
+    Sprite& to = target.need(target.sprite, "sprite");
+    const Sprite& from = source.need(source.sprite, "sprite");
+    // A picture comes with its own size and pivot; the look (colour, order,
+    // flips) stays the target's.
+    to.image = from.image;
+    to.size = from.size;
+    to.pivot = from.pivot;
+}
+
+void Utilities::changeText(std::string_view name, std::string_view text) {
+    SceneObject& o = find(name);
+    o.need(o.textMesh, "text mesh").text = std::string(text);
+}
+
+// --- Sounds --------------------------------------------------------------------------
+
+void Utilities::playSound(std::string_view name) {
+    SceneObject& o = find(name);
+    startSound(o.need(o.sound, "sound source"), 0);
+}
+
+void Utilities::stopSound(std::string_view name) {
+    SceneObject& o = find(name);
+    stopSoundNow(o.need(o.sound, "sound source"));
+}
+
+void Utilities::pauseSound(std::string_view name) {
+    SceneObject& o = find(name);
+    SoundSource& s = o.need(o.sound, "sound source");
+    if (s.playing) s.paused = true;
+}
+
+bool Utilities::soundPlaying(std::string_view name) {
+    SceneObject& o = find(name);
+    const SoundSource& s = o.need(o.sound, "sound source");
+    return s.playing && !s.paused;
+}
+
+void Utilities::changeSoundVolume(std::string_view name, float volume) {
+    SceneObject& o = find(name);
+    // The mixer takes 0..1; anything else (or NaN from a broken calculation)
+    // must not reach it.
+    o.need(o.sound, "sound source").volume =
+        std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Utilities::PlaySoundInterval(std::string_view name, float fromSeconds, float toSeconds) {
+    SceneObject& o = find(name);
+    SoundSource& s = o.need(o.sound, "sound source");
+    startSound(s, std::max(0.0f, fromSeconds));
+    // An interval that ends before it starts plays nothing, rather than playing
+    // on without a stop (a negative stopAfter means "no stop scheduled").
+    s.stopAfter = std::max(0.0f, toSeconds - fromSeconds);
+}
+
+// --- Particles ------------------------------------------------------------------------
+
+void Utilities::playParticle(std::string_view name) {
+    driveEmitters(find(name), startEmitter);
+}
+
+void Utilities::stopParticle(std::string_view name) {
+    driveEmitters(find(name), stopEmitter);
+}
+
+void Utilities::pauseParticle(std::string_view name) {
+    driveEmitters(find(name), pauseEmitter);
+}
+
+bool Utilities::particlePlaying(std::string_view name) {
+    SceneObject& o = find(name);
+    const ParticleEmitter& p = o.need(o.particles, "particle emitter");
+    return p.playing && !p.paused;
+}
+
+void Utilities::changeParticleColor(std::string_view name, float r, float g, float b, float a) {
+    SceneObject& o = find(name);
+    o.need(o.particles, "particle emitter").startColor = {r, g, b, a};
+}
+
+// --- Reading the transform and the bounds ------------------------------------------------
+
+float Utilities::getXPos(std::string_view name) {
+    return find(name).localPosition().x;
+}
+float Utilities::getYPos(std::string_view name) {
+    return find(name).localPosition().y;
+}
+float Utilities::getXScale(std::string_view name) {
+    return find(name).localScale().x;
+}
+float Utilities::getYScale(std::string_view name) {
+    return find(name).localScale().y;
+}
+float Utilities::getRotX(std::string_view name) {
+    return find(name).localRotation().x;
+}
+float Utilities::getRotY(std::string_view name) {
+    return find(name).localRotation().y;
+}
+float Utilities::getRotZ(std::string_view name) {
+    return find(name).localRotation().z;
+}
+
+namespace {
+Rect bounds(const SceneObject& o) {
+    std::optional<Rect> r = rendererBounds(o);
+    if (!r) throw MissingPartError(o.name(), "renderer");
+    return *r;
+}
+} // namespace
+
+float Utilities::minX(std::string_view name) {
+    return bounds(find(name)).minX;
+}
+float Utilities::minY(std::string_view name) {
+    return bounds(find(name)).minY;
+}
+float Utilities::maxX(std::string_view name) {
+    return bounds(find(name)).maxX;
+}
+float Utilities::maxY(std::string_view name) {
+    return bounds(find(name)).maxY;
+}
+
+// --- Hierarchy and objects ------------------------------------------------------------------
+
+std::string Utilities::getGoChildName(std::string_view name, int index) {
+    SceneObject& o = find(name);
+    if (index < 0 || static_cast<std::size_t>(index) >= o.childCount())
+        throw MissingPartError(o.name(), "child " + std::to_string(index));
+    return o.child(static_cast<std::size_t>(index)).name();
+}
+
+void Utilities::changeParent(std::string_view child, std::string_view parent) {
+    SceneObject& c = find(child);
+    SceneObject& p = find(parent);
+    c.setParent(&p, true);
+}
+
+void Utilities::changeParentToNull(std::string_view name) {
+    find(name).setParent(nullptr, true);
+}
+
+void Utilities::destroyObject(std::string_view name) {
+    find(name).destroy();
+}
+
+// --- Adding and removing parts ---------------------------------------------------------------
+
+void Utilities::addDrag(std::string_view name) {
+    SceneObject& o = find(name);
+    ensureBox2D(o);
+    addComponent(o, "mopcDrag");
+}
+
+void Utilities::destroyDrag(std::string_view name) {
+    destroyGOdrag(find(name));
+}
+
+void Utilities::destroyGOdrag(SceneObject& other) {
+    removeComponent(other, "mopcDrag");
+}
+
+void Utilities::addScaleBtn(std::string_view name) {
+    addComponent(find(name), "ScalingEffect");
+}
+
+void Utilities::destroyScaleBtn(std::string_view name) {
+    destroyGOscaleBtnEffect(find(name));
+}
+
+void Utilities::destroyGOscaleBtnEffect(SceneObject& other) {
+    removeComponent(other, "ScalingEffect");
+}
+
+void Utilities::addDownArrow(std::string_view name) {
+    addComponent(find(name), "DownIndEffect");
+}
+
+void Utilities::addBC2D(std::string_view name) {
+    ensureBox2D(find(name));
+}
+
+void Utilities::addRB2D(std::string_view name) {
+    SceneObject& o = find(name);
+    if (!o.rigidBody2d) o.rigidBody2d.emplace();
+}
+
+void Utilities::destroyBC(std::string_view name) {
+    removeAtEndOfFrame(find(name), &SceneObject::boxHit);
+}
+
+void Utilities::destroyBC2D(std::string_view name) {
+    removeAtEndOfFrame(find(name), &SceneObject::box2dHit);
+}
+
+void Utilities::destroyBtn(std::string_view Oname) {
+    removeAtEndOfFrame(find(Oname), &SceneObject::button);
+}
+
+void Utilities::destroyButton(std::string_view name) {
+    destroyBtn(name);
+}
+
+// --- Instant changes ---------------------------------------------------------------------------
+
+void Utilities::changePosition(std::string_view name, float xPos, float yPos) {
+    find(name).setLocalPosition({xPos, yPos, 0});
+}
+
+void Utilities::changePosition3d(std::string_view name, float xPos, float yPos, float zPos) {
+    find(name).setLocalPosition({xPos, yPos, zPos});
+}
+
+void Utilities::changeScale(std::string_view name, float xVal, float yVal) {
+    changeScaleOfObject(find(name), xVal, yVal);
+}
+
+void Utilities::changeScaleEven(std::string_view name, float scaleVal) {
+    find(name).setLocalScale({scaleVal, scaleVal, 0});
+}
+
+void Utilities::changeScaleToOne(std::string_view name) {
+    find(name).setLocalScale({1, 1, 0});
+}
+
+void Utilities::changeScaleToZero(std::string_view name) {
+    find(name).setLocalScale({0, 0, 0});
+}
+
+void Utilities::changeScaleOfObject(SceneObject& other, float xVal, float yVal) {
+    other.setLocalScale({xVal, yVal, 0});
+}
+
+void Utilities::changeRotation(std::string_view name, float xRot, float yRot, float zRot) {
+    find(name).setLocalEuler({xRot, yRot, zRot});
+}
+
+void Utilities::addRotation(std::string_view name, float xRot, float yRot, float zRot) {
+    SceneObject& o = find(name);
+    o.setLocalRotation(o.localRotation() * Quat::fromEuler({xRot, yRot, zRot}));
+}
+
+void Utilities::ResetTransform(std::string_view name) {
+    SceneObject& o = find(name);
+    o.setLocalScale({1, 1, 1});
+    o.setLocalPosition({0, 0, 0});
+    o.setLocalRotation(Quat{});
+}
+
+// --- Tweens --------------------------------------------------------------------------------------
+
+void Utilities::moveWithTime(std::string_view name, float xPos, float yPos, bool local, float t,
+                             std::string_view easetype, std::string_view looptype) {
+    issue(
+        find(name), TweenKind::Move,
+        withCurve({{"x", xPos}, {"y", yPos}, {"islocal", local}, {"time", t}}, easetype, looptype));
+}
+
+void Utilities::moveWithSpeed(std::string_view name, float xPos, float yPos, bool local, float v,
+                              std::string_view easetype, std::string_view looptype) {
+    issue(find(name), TweenKind::Move,
+          withCurve({{"x", xPos}, {"y", yPos}, {"islocal", local}, {"speed", v}}, easetype,
+                    looptype));
+}
+
+void Utilities::moveWithDelayedTime(std::string_view name, float xPos, float yPos, bool local,
+                                    float t, float /*dt*/, std::string_view easetype,
+                                    std::string_view looptype) {
+    moveWithTime(name, xPos, yPos, local, t, easetype, looptype);
+}
+
+void Utilities::moveWithDelayedSpeed(std::string_view name, float xPos, float yPos, bool local,
+                                     float v, float /*dt*/, std::string_view easetype,
+                                     std::string_view looptype) {
+    moveWithSpeed(name, xPos, yPos, local, v, easetype, looptype);
+}
+
+void Utilities::scaleWithTime(std::string_view name, float xVal, float yVal, bool local, float t,
+                              std::string_view easetype, std::string_view looptype) {
+    issue(
+        find(name), TweenKind::Scale,
+        withCurve({{"x", xVal}, {"y", yVal}, {"islocal", local}, {"time", t}}, easetype, looptype));
+}
+
+void Utilities::rotateWithTime(std::string_view name, float xRot, float yRot, float zRot,
+                               bool local, float t, std::string_view easetype,
+                               std::string_view looptype) {
+    issue(find(name), TweenKind::Rotate,
+          withCurve({{"x", xRot}, {"y", yRot}, {"z", zRot}, {"islocal", local}, {"time", t}},
+                    easetype, looptype));
+}
+
+void Utilities::rotateWithSpeed(std::string_view name, float xRot, float yRot, float zRot,
+                                bool local, float v, std::string_view easetype,
+                                std::string_view looptype) {
+    issue(find(name), TweenKind::Rotate,
+          withCurve({{"x", xRot}, {"y", yRot}, {"z", zRot}, {"islocal", local}, {"speed", v}},
+                    easetype, looptype));
+}
+
+void Utilities::shakePositionWithTime(std::string_view name, float xVal, float yVal, bool islocal,
+                                      float time, std::string_view easetype,
+                                      std::string_view looptype) {
+    issue(find(name), TweenKind::ShakePosition,
+          withCurve({{"x", xVal}, {"y", yVal}, {"islocal", islocal}, {"time", time}}, easetype,
+                    looptype));
+}
+
+void Utilities::shakePositionWithSpeed(std::string_view name, float xVal, float yVal, bool islocal,
+                                       float speed, std::string_view easetype,
+                                       std::string_view looptype) {
+    issue(find(name), TweenKind::ShakePosition,
+          withCurve({{"x", xVal}, {"y", yVal}, {"islocal", islocal}, {"speed", speed}}, easetype,
+                    looptype));
+}
+
+void Utilities::shakeScaleWithTime(std::string_view name, float xVal, float yVal, float time,
+                                   std::string_view easetype, std::string_view looptype) {
+    issue(find(name), TweenKind::ShakeScale,
+          withCurve({{"x", xVal}, {"y", yVal}, {"time", time}}, easetype, looptype));
+}
+
+void Utilities::shakeScaleWithSpeed(std::string_view name, float xVal, float yVal, float speed,
+                                    std::string_view easetype, std::string_view looptype) {
+    issue(find(name), TweenKind::ShakeScale,
+          withCurve({{"x", xVal}, {"y", yVal}, {"speed", speed}}, easetype, looptype));
+}
+
+namespace {
+std::vector<Vec3> pathPoints(const Scene& s, std::string_view pathName) {
+    auto it = s.paths.find(pathName);
+    return it == s.paths.end() ? std::vector<Vec3>{} : it->second;
+}
+} // namespace
+
+void Utilities::moveOnPathTime(std::string_view name, std::string_view pathName, float t,
+                               std::string_view easetype, std::string_view looptype) {
+    SceneObject& o = find(name);
+    issue(o, TweenKind::Path,
+          withCurve({{"path", pathPoints(o.scene(), pathName)}, {"time", t}}, easetype, looptype));
+}
+
+void Utilities::moveOnPathSpeed(std::string_view name, std::string_view pathName, float v,
+                                std::string_view easetype, std::string_view looptype) {
+    SceneObject& o = find(name);
+    issue(o, TweenKind::Path,
+          withCurve({{"path", pathPoints(o.scene(), pathName)}, {"speed", v}}, easetype, looptype));
+}
+
+// --- Tween control -------------------------------------------------------------------------------
+
+void Utilities::pauseTween(std::string_view name) {
+    SceneObject& o = find(name);
+    o.scene().tweens().pause(o);
+}
+
+void Utilities::resumeTween(std::string_view name) {
+    SceneObject& o = find(name);
+    o.scene().tweens().resume(o);
+}
+
+void Utilities::stopTween(std::string_view name) {
+    SceneObject& o = find(name);
+    o.scene().tweens().stop(o);
+}
+
+} // namespace pk
