@@ -1,11 +1,12 @@
 #include "app/GameRegistry.h"
 
+#include "core/CoreScripts.h"
 #include "engine/scene/ScriptRegistry.h"
 
 namespace pk {
 
 void registerGameScripts(ScriptRegistry& registry) {
-    (void)registry;
+    registerCoreScripts(registry);
 }
 
 } // namespace pk
