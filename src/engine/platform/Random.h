@@ -1,0 +1,36 @@
+#pragma once
+// The game's random draws: one generator per run (shared()), seeded from the clock unless
+// --seed fixes it, so a seeded run draws the same numbers on every platform and compiler.
+// Not for anything secret (it is predictable by design).
+
+#include <cstdint>
+#include <random>
+
+namespace pk {
+
+class Random {
+public:
+    /// Seeded from the clock.
+    Random();
+    explicit Random(std::uint64_t seed) : m_engine(seed) {}
+
+    /// The game's one generator.
+    static Random& shared();
+
+    /// Restarts the sequence: the same seed gives the same draws from here on.
+    void seed(std::uint64_t seed) { m_engine.seed(seed); }
+
+    /// A whole number in [minInclusive, maxExclusive); minInclusive when max <= min.
+    int range(int minInclusive, int maxExclusive);
+    /// A number between min and max, both included (either order).
+    float range(float min, float max);
+    /// A number in [0, 1], both included.
+    float value();
+
+private:
+    // The engine is the same everywhere by the standard; the mapping to ranges is ours,
+    // because the standard distributions differ between libraries.
+    std::mt19937_64 m_engine;
+};
+
+} // namespace pk

@@ -1,0 +1,268 @@
+#include "../Fixture.h"
+
+#include "engine/store/ProgressStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LogRecorder;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A fresh folder per test, removed afterwards (permissions restored first so removal works).
+class ProgressStoreTest : public ::testing::Test {
+protected:
+    ProgressStoreTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("pk-store-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = (dir / "progress.db").string();
+    }
+    ~ProgressStoreTest() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    std::vector<fs::path> damagedCopies() const {
+        std::vector<fs::path> found;
+        for (auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("progress.db.damaged-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+    LogRecorder logs;
+    fs::path dir;
+    std::string file;
+};
+
+TEST_F(ProgressStoreTest, MissingKeysReadAsZeroAndSetValuesReadBack) {
+    ProgressStore store = ProgressStore::open(file);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.path(), file);
+    EXPECT_FALSE(store.has("stars"));
+    EXPECT_EQ(store.get("stars"), 0);
+
+    store.set("stars", 3);
+    store.set("stars", 5);
+    store.set("gift", -7);
+    store.set("", 1); // an empty key is still a key
+    EXPECT_TRUE(store.has("stars"));
+    EXPECT_EQ(store.get("stars"), 5);
+    EXPECT_EQ(store.get("gift"), -7);
+    EXPECT_EQ(store.all(), (std::map<std::string, int>{{"", 1}, {"gift", -7}, {"stars", 5}}));
+    EXPECT_TRUE(logs.lines.empty());
+}
+
+TEST_F(ProgressStoreTest, ValuesSurviveReopeningIncludingExtremes) {
+    {
+        ProgressStore store = ProgressStore::open(file);
+        store.set("stars", 5);
+        store.set("stars", 6);
+        store.set("min", INT_MIN);
+        store.set("max", INT_MAX);
+        store.set("zero", 0);
+    }
+    ProgressStore again = ProgressStore::open(file);
+    EXPECT_TRUE(again.persistent());
+    EXPECT_EQ(again.all(), (std::map<std::string, int>{
+                               {"max", INT_MAX}, {"min", INT_MIN}, {"stars", 6}, {"zero", 0}}));
+    EXPECT_TRUE(again.has("zero"));
+    EXPECT_TRUE(logs.lines.empty());
+}
+
+TEST_F(ProgressStoreTest, WritesAreOnDiskBeforeSetReturns) {
+    // A second connection sees the value while the first is still open: it was committed.
+    ProgressStore writer = ProgressStore::open(file);
+    writer.set("level", 4);
+    ProgressStore reader = ProgressStore::open(file);
+    EXPECT_EQ(reader.get("level"), 4);
+}
+
+// A valid store file, to cut up for the damaged cases.
+std::string validStoreBytes(const fs::path& where) {
+    {
+        ProgressStore store = ProgressStore::open(where.string());
+        for (int i = 0; i < 400; ++i)
+            store.set("key-with-a-long-name-to-fill-pages-" + std::to_string(i), i);
+    }
+    return readBytes(where);
+}
+
+TEST_F(ProgressStoreTest, DamagedFileIsMovedAsideIntactAndTheStoreStartsEmpty) {
+    const std::string valid = validStoreBytes(dir / "valid.db");
+    std::string overwritten = valid;
+    for (size_t i = 4096; i < overwritten.size(); i += 7)
+        overwritten[i] = static_cast<char>(i * 31);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"plain text", "this is not a database at all\n"},
+        {"binary noise", std::string("\x01\x02\xff\x00\x10garbage", 12)},
+        {"sqlite header then noise", std::string("SQLite format 3\0", 16) + std::string(200, 'x')},
+        {"a valid store cut short", valid.substr(0, valid.size() / 2)},
+        {"a valid store with its pages overwritten", overwritten},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeBytes(file, c.bytes);
+        logs.lines.clear();
+
+        ProgressStore store = ProgressStore::open(file);
+        const auto aside = damagedCopies();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0]), c.bytes);
+        EXPECT_TRUE(store.persistent());
+        EXPECT_TRUE(store.all().empty());
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find(file), std::string::npos) << logs.lines[0];
+        EXPECT_NE(logs.lines[0].find(aside[0].string()), std::string::npos) << logs.lines[0];
+
+        // The fresh store is a working one.
+        store.set("stars", 2);
+        EXPECT_EQ(ProgressStore::open(file).get("stars"), 2);
+    }
+}
+
+TEST_F(ProgressStoreTest, SecondDamagedFileNeverReplacesTheFirstCopy) {
+    writeBytes(file, "first garbage");
+    ProgressStore::open(file);
+    writeBytes(file, "second garbage");
+    ProgressStore::open(file);
+    const auto aside = damagedCopies();
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> contents{readBytes(aside[0]), readBytes(aside[1])};
+    EXPECT_EQ(contents, (std::set<std::string>{"first garbage", "second garbage"}));
+}
+
+TEST_F(ProgressStoreTest, UnreadableFileIsMovedAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    ProgressStore::open(file).set("stars", 1);
+    fs::permissions(file, fs::perms::none);
+    ProgressStore store = ProgressStore::open(file);
+    EXPECT_EQ(damagedCopies().size(), 1u);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.get("stars"), 0);
+}
+
+TEST_F(ProgressStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {
+    struct Case {
+        const char* what;
+        bool needsNonRoot;
+        std::function<std::string(const fs::path&)> prepare; // returns the store path
+    };
+    const Case cases[] = {
+        {"the folder is a file", false,
+         [](const fs::path& d) {
+             writeBytes(d / "file", "x");
+             return (d / "file" / "progress.db").string();
+         }},
+        {"the folder does not exist", false,
+         [](const fs::path& d) { return (d / "missing" / "progress.db").string(); }},
+        {"the folder is read-only", true,
+         [](const fs::path& d) {
+             fs::create_directories(d / "locked");
+             fs::permissions(d / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+             return (d / "locked" / "progress.db").string();
+         }},
+        {"the path is a folder", false,
+         [](const fs::path& d) {
+             fs::create_directories(d / "progress.db");
+             return (d / "progress.db").string();
+         }},
+        {"no user data folder", false, [](const fs::path&) { return std::string(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNonRoot && ::geteuid() == 0) continue; // chmod does not stop root
+        logs.lines.clear();
+        const std::string path = c.prepare(dir);
+
+        ProgressStore store = ProgressStore::open(path);
+        EXPECT_FALSE(store.persistent());
+        store.set("stars", 3);
+        store.set("stars", 4);
+        EXPECT_EQ(store.get("stars"), 4);
+        EXPECT_TRUE(store.has("stars"));
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find("will not be saved"), std::string::npos) << logs.lines[0];
+        EXPECT_TRUE(damagedCopies().empty());
+    }
+}
+
+TEST_F(ProgressStoreTest, ReadOnlyFileStillShowsSavedProgress) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    ProgressStore::open(file).set("stars", 8);
+    fs::permissions(file, fs::perms::owner_read);
+    logs.lines.clear();
+    ProgressStore store = ProgressStore::open(file);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.get("stars"), 8);
+    EXPECT_TRUE(damagedCopies().empty());
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(ProgressStoreTest, FailedWriteKeepsTheValueAndStopsClaimingToSave) {
+    ProgressStore store = ProgressStore::open(file);
+    store.set("stars", 1);
+    // Another program holds the write lock longer than the store waits for it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.set("stars", 2);
+    store.set("stars", 3);
+    EXPECT_EQ(store.get("stars"), 3);
+    EXPECT_FALSE(store.persistent());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("will not be saved"), std::string::npos) << logs.lines[0];
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(ProgressStore::open(file).get("stars"), 1);
+}
+
+TEST_F(ProgressStoreTest, DefaultPathIsInTheUserDataFolder) {
+    // SDL builds the folder from XDG_DATA_HOME on Linux; point it here for the test.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    const std::string path = ProgressStore::defaultPath();
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(path, (dir / "studio" / "pizza-kitchen" / "progress.db").string());
+    EXPECT_TRUE(fs::is_directory(dir / "studio" / "pizza-kitchen"));
+}
+
+} // namespace
+} // namespace pk
