@@ -1,0 +1,42 @@
+#include "effects/TweenEffects.h"
+
+#include "core/Utilities.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <string>
+
+namespace pk {
+namespace {
+
+void pingPong(SceneObject& o, TweenKind kind, TweenArgs args, float seconds, const char* easing) {
+    args.set("time", seconds);
+    args.set("easetype", std::string(easing));
+    args.set("looptype", std::string("pingPong"));
+    o.scene().tweens().request(o, kind, std::move(args));
+}
+
+} // namespace
+
+void ScalingEffect::start() {
+    Vec3 s = object().localScale();
+    pingPong(object(), TweenKind::Scale, {{"x", s.x + 0.1f}, {"y", s.y + 0.1f}}, 0.5f,
+             "easeOutElastic");
+}
+
+void DownIndEffect::start() {
+    Vec3 p = object().worldPosition();
+    pingPong(object(), TweenKind::Move,
+             {{"x", p.x}, {"y", p.y - 0.2f}, {"z", 0.0f}, {"islocal", false}}, 0.5f, "easeOutSine");
+}
+
+void screwTightEffect::start() {
+    float z = object().worldRotation().toEuler().z;
+    pingPong(object(), TweenKind::Rotate, {{"z", z + 25.0f}, {"islocal", false}}, 0.5f, "linear");
+}
+
+void flowerBailsWave::start() {
+    Utilities::Instance().rotateWithTime(object().name(), 0, 0, -1, true, 1, "linear", "pingPong");
+}
+
+} // namespace pk

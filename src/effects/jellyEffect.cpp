@@ -1,0 +1,31 @@
+#include "effects/jellyEffect.h"
+
+#include "engine/platform/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <string>
+
+namespace pk {
+
+void jellyEffect::start() {
+    Script::start(Wobble(), "Wobble");
+}
+
+Sequence jellyEffect::Wobble() {
+    for (;;) {
+        // y is drawn before x: with a fixed seed the shapes are the ones the
+        // game has always drawn.
+        float y = Random::shared().range(0.4f, 0.48f);
+        float x = Random::shared().range(0.4f, 0.48f);
+        scene().tweens().request(object(), TweenKind::Scale,
+                                 {{"x", x},
+                                  {"y", y},
+                                  {"speed", 0.1f},
+                                  {"easetype", std::string("linear")},
+                                  {"looptype", std::string("pingPong")}});
+        co_await wait(1);
+    }
+}
+
+} // namespace pk
