@@ -1,0 +1,19 @@
+#pragma once
+// Makes an object glide after the finger while it touches the screen: each frame
+// it covers `moveSpeed` of the remaining way (so it eases in behind the finger,
+// at a pace that depends on the frame rate). With the finger up it stays put.
+
+#include "engine/scene/Math.h"
+#include "engine/scene/Script.h"
+
+namespace pk {
+
+class FollowMouse : public Script {
+public:
+    void update() override;
+
+    Vec3 mousePosition;     ///< the finger's world position this frame
+    float moveSpeed = 0.3f; ///< share of the remaining distance covered per frame
+};
+
+} // namespace pk

@@ -1,0 +1,70 @@
+#include "input/mopcDrag.h"
+
+#include "core/Utilities.h"
+#include "engine/scene/Scene.h"
+#include "input/DragFeedback.h"
+#include "input/DropRules.h"
+#include "input/PointerWorld.h"
+
+#include <utility>
+
+namespace pk {
+namespace {
+
+// The finger pad for spreading ketchup is rubbed over the pizza for a long time:
+// its press and release make no sound.
+constexpr std::string_view kSilentPad = "prepRect";
+
+void notify(const mopcDrag::Notification& listeners) {
+    for (const auto& fn : listeners)
+        if (fn) fn();
+}
+
+} // namespace
+
+Vec2& mopcDrag::setPosOnUP() {
+    static Vec2 place;
+    return place;
+}
+
+void mopcDrag::start() {
+    // Multi-touch is off for the whole game already: the engine tracks one finger.
+    sceneName = scene().name();
+    // The finger pad may have no picture; only objects with feedback rows (which
+    // all have sprites) ever get their order restored.
+    objectSortingOrder = object().sprite ? object().sprite->order : 0;
+}
+
+void mopcDrag::onPointerDown() {
+    m_pressed = true;
+    SceneObject& o = object();
+    Vec3 world = o.worldPosition();
+    offset = world - pointerWorld(scene(), screenPoint.z);
+    setPosOnUP() = {world.x, world.y};
+    if (o.name() != kSilentPad) Utilities::Instance().playSound("mouseDown_s");
+    if (const DragFeedback* row = findFeedback(sceneName, o.name()))
+        row->press({o.name(), objectSortingOrder});
+    notify(ActionDownEvent);
+}
+
+void mopcDrag::onPointerDrag() {
+    if (!m_pressed) return;
+    SceneObject& o = object();
+    o.setWorldPosition(pointerWorld(scene(), screenPoint.z) + offset);
+    Vec3 pivot = o.worldPosition();
+    applyDropRules(o, sceneName, {pivot.x, pivot.y});
+    notify(ActionMoveEvent);
+}
+
+void mopcDrag::onPointerUp() {
+    if (!std::exchange(m_pressed, false)) return;
+    // The game never hides the system pointer, so there is nothing to show again.
+    SceneObject& o = object();
+    o.setWorldPosition({setPosOnUP().x, setPosOnUP().y, 0});
+    if (o.name() != kSilentPad) Utilities::Instance().playSound("mouseUp_s");
+    if (const DragFeedback* row = findFeedback(sceneName, o.name()))
+        row->release({o.name(), objectSortingOrder});
+    notify(ActionUpEvent);
+}
+
+} // namespace pk
