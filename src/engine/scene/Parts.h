@@ -105,11 +105,14 @@ struct RigidBody2D {
     bool kinematic = false;
 };
 
+/// A sound object: its clip, how loud, whether it loops. The audio back end
+/// keeps the playback state below in step with the mixer every frame, so
+/// writing it (or calling Audio::play and friends) is how a sound is driven.
 struct SoundSource {
     std::string clip; ///< sound name; the mixer finds the generated file
     float volume = 1;
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false; ///< starts when the object is first active in a frame
     // Playback state, kept by the audio back end.
     bool playing = false;
     bool paused = false;
@@ -117,39 +120,67 @@ struct SoundSource {
     float stopAfter = -1; ///< seconds of audio time left before a scheduled stop
 };
 
+/// A particle effect described in scene data and simulated by advanceParticles.
+/// Particles live in world space: they stay where they were emitted when the
+/// emitter moves on (a salt shaker leaves a trail, not a cloud glued to it).
 struct ParticleEmitter {
     // Description (scene data).
     std::string image;
-    float rate = 10; ///< particles per second while playing
-    int burst = 0;   ///< particles emitted at once on play
-    float duration = 1;
+    float rate = 10;    ///< particles per second while playing
+    int burst = 0;      ///< particles emitted at once at the start of each cycle
+    float duration = 1; ///< seconds of one cycle
     bool loop = false;
     float lifeMin = 1, lifeMax = 1;
-    float speedMin = 1, speedMax = 2;
-    float angleMin = 0, angleMax = 360; ///< degrees, 90 is up
-    float gravity = 0;
-    float sizeStart = 0.2f, sizeEnd = 0.2f;
-    Color startColor;
-    Color endColor{1, 1, 1, 0};
+    float speedMin = 1, speedMax = 2;       ///< world units per second
+    float angleMin = 0, angleMax = 360;     ///< degrees, 90 is up; turned with the emitter
+    float gravity = 0;                      ///< world units per second², pulling down
+    float radius = 0;                       ///< particles start anywhere in this disc
+    float sizeStart = 0.2f, sizeEnd = 0.2f; ///< world units over a particle's life
+    Color startColor;                       ///< colour of new particles
+    Color endColor{1, 1, 1, 0};             ///< multiplies the start colour at the end of life
     int order = 0;
+    int maxParticles = 1000; ///< emission waits while this many are alive
     bool playOnAwake = false;
     // State.
-    bool playing = false;
-    bool paused = false;
-    float emitClock = 0;
-    float playClock = 0;
+    bool playing = false; ///< emitting, or a finished cycle whose particles still live
+    bool paused = false;  ///< emitter and particles frozen
+    bool awake = false;   ///< playOnAwake has been applied
+    float emitClock = 0;  ///< fraction of the next particle owed by the rate
+    float playClock = 0;  ///< seconds into the current cycle; 0 = the burst is due
     struct Particle {
-        Vec3 pos;
-        Vec3 vel;
+        Vec3 pos; ///< world units
+        Vec3 vel; ///< world units per second
         float age = 0, life = 1;
-        Color color;
+        float size = 0.2f; ///< world units, now
+        Color color;       ///< to draw with, now
+        Color birthColor;  ///< the start colour when it was emitted
     };
     std::vector<Particle> particles;
 };
 
-/// States of an animated character: named poses blended by boolean parameters.
-/// The animator runner picks the first transition whose condition holds.
+/// States of an animated character: keyframed clips blended by boolean parameters.
+/// The animator runner picks the first transition whose condition holds and
+/// cross-fades into its state. A property that any state animates belongs to
+/// the animator: a state that does not animate it puts back the value it had
+/// when the animator started, so don't animate what scripts move (usually
+/// the root's position and turn); animate the parts under it.
 struct Animator {
+    /// What a track drives on its target object (local transform, sprite).
+    enum class Property { X, Y, Z, RotationZ, RotationY, ScaleX, ScaleY, Alpha, Image };
+    struct Key {
+        float time = 0;  ///< seconds into the state
+        float value = 0; ///< world units, degrees, scale factor or alpha 0..1
+    };
+    struct ImageKey {
+        float time = 0;
+        std::string image; ///< shown from `time` until the next key
+    };
+    struct Track {
+        std::string target; ///< child path from the animated object ("head/mouth"); "" = itself
+        Property property = Property::X;
+        std::vector<Key> keys;        ///< by time, straight lines in between
+        std::vector<ImageKey> images; ///< Image tracks only, by time
+    };
     struct Event {
         float time = 0;     ///< seconds into the state
         std::string method; ///< called on the object's scripts
@@ -158,20 +189,35 @@ struct Animator {
         std::string name;
         float length = 1; ///< seconds
         bool loop = true;
-        std::vector<Event> events;
+        std::vector<Track> tracks;
+        std::vector<Event> events; ///< called once each time the clip passes them
     };
     struct Transition {
         std::string from; ///< empty = any state
         std::string to;
-        std::string parameter;
+        std::string parameter; ///< empty = no parameter condition
         bool value = true;
+        bool atEnd = false; ///< also waits until the `from` clip has played to its end
     };
     std::vector<State> states;
     std::vector<Transition> transitions;
     std::map<std::string, bool> parameters;
     bool enabled = true;
+    float crossFade = 0.15f; ///< seconds a state change blends the keyframed values
     std::string current;
-    float stateTime = 0;
+    float stateTime = 0; ///< seconds since `current` was entered (keeps growing past the end)
+
+    // Runner state.
+    struct Channel {
+        std::string target;
+        Property property = Property::X;
+        float rest = 0, from = 0; ///< value at start-up, value when the last change began
+        std::string restImage;
+    };
+    bool started = false;
+    float fadeTime = 0;              ///< seconds since the last state change
+    std::vector<Channel> channels;   ///< every property some state animates
+    std::vector<std::string> warned; ///< problems already logged (once each)
 };
 
 struct Camera {
