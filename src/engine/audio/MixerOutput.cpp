@@ -1,0 +1,189 @@
+#include "engine/audio/MixerOutput.h"
+
+#include "engine/platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pk {
+namespace {
+
+constexpr int kFirstChannels = 16;
+
+int volumeOf(float gain) {
+    return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+void MixerOutput::ChunkFree::operator()(Mix_Chunk* c) const {
+    Mix_FreeChunk(c);
+}
+
+std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
+    bool ownsAudio = false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = std::string("no audio: ") + SDL_GetError();
+            return nullptr;
+        }
+        ownsAudio = true;
+    }
+    // 1024 frames keep the delay of a tap sound short on phones and desktops.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("no audio device: ") + Mix_GetError();
+        if (ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    int bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    auto out = std::make_unique<MixerOutput>(Opened{}, rate, bytesPerFrame, ownsAudio);
+    out->reserve(kFirstChannels);
+    return out;
+}
+
+MixerOutput::MixerOutput(Opened, int rate, int bytesPerFrame, bool ownsAudio)
+    : m_rate(rate), m_bytesPerFrame(std::max(1, bytesPerFrame)), m_ownsAudio(ownsAudio) {}
+
+MixerOutput::~MixerOutput() {
+    // Halting first: the mixer thread must be done with every chunk before it is freed.
+    Mix_HaltChannel(-1);
+    m_voices.clear();
+    m_clips.clear();
+    Mix_CloseAudio();
+    if (m_ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerOutput::load(const std::string& path) {
+    auto it = m_clips.find(path);
+    if (it == m_clips.end()) {
+        Chunk c(Mix_LoadWAV(path.c_str()));
+        if (!c) log::warn("cannot load sound " + path + ": " + Mix_GetError());
+        it = m_clips.emplace(path, std::move(c)).first;
+    }
+    return it->second.get();
+}
+
+bool MixerOutput::owns(VoiceId id, const Voice& v) const {
+    if (v.channel < 0) return false;
+    auto it = m_channelOwner.find(v.channel);
+    return it != m_channelOwner.end() && it->second == id;
+}
+
+int MixerOutput::playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops) {
+    int channel = Mix_PlayChannel(v.channel >= 0 && owns(id, v) ? v.channel : -1, chunk, loops);
+    if (channel < 0) {
+        // Every channel busy (more sources than the scene had at its start).
+        reserve(m_channels + kFirstChannels);
+        channel = Mix_PlayChannel(-1, chunk, loops);
+    }
+    if (channel < 0) return -1;
+    // A channel that finished on its own may have been handed over: its old
+    // voice must not halt the new one later.
+    if (auto it = m_channelOwner.find(channel); it != m_channelOwner.end() && it->second != id)
+        if (auto old = m_voices.find(it->second); old != m_voices.end()) old->second.channel = -1;
+    m_channelOwner[channel] = id;
+    return channel;
+}
+
+void MixerOutput::start(VoiceId id, const std::string& path, float from, bool loop, float gain) {
+    halt(id);
+    Mix_Chunk* whole = load(path);
+    if (!whole) return;
+    Voice v;
+    v.whole = whole;
+    Mix_Chunk* chunk = whole;
+    int loops = loop ? -1 : 0;
+    Uint32 offset = Uint32(std::max(0.0f, from) * float(m_rate)) * Uint32(m_bytesPerFrame);
+    if (offset > 0) {
+        if (offset >= whole->alen) {
+            if (!loop) return;
+            offset = 0;
+        } else {
+            // A chunk that borrows the clip's samples from the position on; the clip
+            // owns them, so the borrowed chunk frees only itself.
+            v.tail.reset(Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset));
+            if (v.tail) {
+                chunk = v.tail.get();
+                loops = 0;
+                v.loopAfterTail = loop;
+            }
+        }
+    }
+    v.channel = playOn(v, id, chunk, loops);
+    if (v.channel < 0) {
+        log::warn("cannot play sound " + path + ": " + Mix_GetError());
+        return;
+    }
+    v.volume = volumeOf(gain);
+    Mix_Volume(v.channel, v.volume);
+    if (m_allPaused) Mix_Pause(v.channel);
+    m_voices[id] = std::move(v);
+}
+
+void MixerOutput::halt(VoiceId id) {
+    auto it = m_voices.find(id);
+    if (it == m_voices.end()) return;
+    if (owns(id, it->second)) {
+        Mix_HaltChannel(it->second.channel);
+        m_channelOwner.erase(it->second.channel);
+    }
+    m_voices.erase(it); // frees the tail chunk after the channel let go of it
+}
+
+void MixerOutput::setPaused(VoiceId id, bool paused) {
+    auto it = m_voices.find(id);
+    if (it == m_voices.end()) return;
+    it->second.paused = paused;
+    if (!owns(id, it->second) || m_allPaused) return;
+    if (paused)
+        Mix_Pause(it->second.channel);
+    else
+        Mix_Resume(it->second.channel);
+}
+
+void MixerOutput::setGain(VoiceId id, float gain) {
+    auto it = m_voices.find(id);
+    if (it == m_voices.end()) return;
+    it->second.volume = volumeOf(gain);
+    if (owns(id, it->second)) Mix_Volume(it->second.channel, it->second.volume);
+}
+
+void MixerOutput::setAllPaused(bool paused) {
+    m_allPaused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        return;
+    }
+    for (auto& [id, v] : m_voices)
+        if (!v.paused && owns(id, v)) Mix_Resume(v.channel);
+}
+
+void MixerOutput::reserve(int voices) {
+    if (voices <= m_channels) return;
+    m_channels = Mix_AllocateChannels(voices);
+}
+
+void MixerOutput::poll() {
+    // A loop started part-way plays its tail once, then the whole clip for ever.
+    for (auto& [id, v] : m_voices) {
+        if (!v.loopAfterTail || (owns(id, v) && Mix_Playing(v.channel))) continue;
+        v.loopAfterTail = false;
+        v.channel = playOn(v, id, v.whole, -1);
+        v.tail.reset();
+        if (v.channel < 0) continue;
+        Mix_Volume(v.channel, v.volume);
+        if (m_allPaused || v.paused) Mix_Pause(v.channel);
+    }
+}
+
+int MixerOutput::channelsPlaying() const {
+    return Mix_Playing(-1);
+}
+
+} // namespace pk
