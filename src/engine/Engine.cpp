@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Animators.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/Particles.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +17,8 @@ Engine*& currentEngine() {
 } // namespace
 
 Engine::Engine(std::string dataDir, const ScriptRegistry& registry)
-    : m_loader(std::move(dataDir), registry) {
+    : m_loader(std::move(dataDir), registry),
+      m_audio(std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()))) {
     currentEngine() = this;
 }
 
@@ -41,6 +45,19 @@ ProgressStore& Engine::store() const {
 const Settings& Engine::settings() const {
     if (!m_settings) throw std::logic_error("no settings are loaded");
     return *m_settings;
+}
+
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+    m_audio =
+        audio ? std::move(audio) : std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()));
+}
+
+void Engine::setInBackground(bool background) {
+    m_clock.setPaused(background);
+    if (background)
+        m_audio->pauseAll();
+    else
+        m_audio->resumeAll();
 }
 
 void Engine::setStore(std::unique_ptr<ProgressStore> store) {
@@ -85,6 +102,9 @@ void Engine::frame(float realSeconds) {
     s.startPending();
     s.update();
     s.advanceTime();
+    advanceAnimators(s, m_clock.delta());
+    advanceParticles(s, m_clock.delta());
+    m_audio->update(s, m_clock.realDelta()); // sound runs on real time, whatever the time scale
     if (present) present(s, m_clock.delta());
     s.endFrame();
     if (!m_requested.empty()) {

@@ -16,6 +16,7 @@
 
 namespace pk {
 
+class Audio;
 class ProgressStore;
 class Scene;
 class Settings;
@@ -59,6 +60,13 @@ public:
     /// The settings of this run (set by the app at start-up; outlive the engine).
     const Settings& settings() const;
     void setSettings(const Settings* settings) { m_settings = settings; }
+    /// The sound of this run: silent until the app sets the mixer's.
+    Audio& audio() const { return *m_audio; }
+    /// Null puts the silent audio back.
+    void setAudio(std::unique_ptr<Audio> audio);
+    /// The app went to (true) or came back from the background: game time and
+    /// every sound hold until it is back.
+    void setInBackground(bool background);
     float timeScale() const { return m_clock.timeScale(); }
     void setTimeScale(float s) { m_clock.setTimeScale(s); }
 
@@ -76,6 +84,7 @@ private:
     SceneLoader m_loader;
     std::unique_ptr<ProgressStore> m_store;
     const Settings* m_settings = nullptr;
+    std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Scene> m_scene;
     std::string m_requested;
     std::vector<std::function<void()>> m_posted;
