@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "app/GameHooks.h"
 #include "app/GameRegistry.h"
 #include "app/Harness.h"
+#include "app/HarnessHooks.h"
 #include "app/Options.h"
 #include "app/Services.h"
 #include "app/Window.h"
@@ -58,6 +60,7 @@ int runApp(int argc, char** argv) {
         // Analytics lines then go to the log only.
         Services services(engine, *settings, "");
         setUrlOpeningEnabled(false);
+        installGameHooks(harnessHooks());
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
 
