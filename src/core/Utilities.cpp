@@ -1,6 +1,8 @@
 #include "core/Utilities.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/Particles.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -14,57 +16,20 @@
 namespace pk {
 namespace {
 
-// --- Sound and particle state -------------------------------------------------
-// The mixer and the particle runner read these parts every frame; the facade
-// only says what should happen next.
+// Sounds and particles are driven through the engine's controls, which keep
+// the mixer and the particle runner in step with the parts.
 
-void startSound(SoundSource& s, float from) {
-    s.playing = true;
-    s.paused = false;
-    s.position = from;
-    s.stopAfter = -1;
+Audio& audio() {
+    Engine* engine = Engine::current();
+    if (!engine) throw std::logic_error("no engine is running");
+    return engine->audio();
 }
 
-void stopSoundNow(SoundSource& s) {
-    s.playing = false;
-    s.paused = false;
-    s.position = 0;
-    s.stopAfter = -1;
-}
-
-void startEmitter(ParticleEmitter& p) {
-    if (p.playing && !p.paused) return; // already emitting: carries on
-    if (!p.playing) {
-        p.playClock = 0;
-        p.emitClock = 0;
-    }
-    p.playing = true;
-    p.paused = false;
-}
-
-void stopEmitter(ParticleEmitter& p) {
-    // Live particles stay and finish their life; only emission ends.
-    p.playing = false;
-    p.paused = false;
-}
-
-void pauseEmitter(ParticleEmitter& p) {
-    p.paused = true;
-}
-
-// The object's own emitter (which it must have) and those of its switched-on
-// descendants, the way a particle effect made of several emitters is driven.
-template <class F> void driveEmitters(SceneObject& o, F&& fn) {
-    fn(o.need(o.particles, "particle emitter"));
-    auto children = [&](auto& self, SceneObject& parent) -> void {
-        for (std::size_t i = 0; i < parent.childCount(); ++i) {
-            SceneObject& c = parent.child(i);
-            if (!c.activeSelf()) continue;
-            if (c.particles) fn(*c.particles);
-            self(self, c);
-        }
-    };
-    children(children, o);
+// The named object must have an emitter of its own; the call then drives it and
+// the emitters of its switched-on descendants (an effect made of several).
+template <class F> void driveEmitters(SceneObject& o, F&& tree) {
+    o.need(o.particles, "particle emitter");
+    tree(o);
 }
 
 // --- Parts added and removed ----------------------------------------------------
@@ -252,67 +217,52 @@ void Utilities::changeText(std::string_view name, std::string_view text) {
 // --- Sounds --------------------------------------------------------------------------
 
 void Utilities::playSound(std::string_view name) {
-    SceneObject& o = find(name);
-    startSound(o.need(o.sound, "sound source"), 0);
+    audio().play(find(name));
 }
 
 void Utilities::stopSound(std::string_view name) {
-    SceneObject& o = find(name);
-    stopSoundNow(o.need(o.sound, "sound source"));
+    audio().stop(find(name));
 }
 
 void Utilities::pauseSound(std::string_view name) {
-    SceneObject& o = find(name);
-    SoundSource& s = o.need(o.sound, "sound source");
-    if (s.playing) s.paused = true;
+    audio().pause(find(name));
 }
 
 bool Utilities::soundPlaying(std::string_view name) {
-    SceneObject& o = find(name);
-    const SoundSource& s = o.need(o.sound, "sound source");
-    return s.playing && !s.paused;
+    return audio().playing(find(name));
 }
 
 void Utilities::changeSoundVolume(std::string_view name, float volume) {
-    SceneObject& o = find(name);
-    // The mixer takes 0..1; anything else (or NaN from a broken calculation)
-    // must not reach it.
-    o.need(o.sound, "sound source").volume =
-        std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f);
+    audio().setVolume(find(name), volume); // kept within 0..1, NaN as 0
 }
 
 void Utilities::PlaySoundInterval(std::string_view name, float fromSeconds, float toSeconds) {
-    SceneObject& o = find(name);
-    SoundSource& s = o.need(o.sound, "sound source");
-    startSound(s, std::max(0.0f, fromSeconds));
-    // An interval that ends before it starts plays nothing, rather than playing
-    // on without a stop (a negative stopAfter means "no stop scheduled").
-    s.stopAfter = std::max(0.0f, toSeconds - fromSeconds);
+    // An interval that ends before it starts plays nothing rather than forever.
+    audio().playInterval(find(name), fromSeconds, toSeconds);
 }
 
 // --- Particles ------------------------------------------------------------------------
 
 void Utilities::playParticle(std::string_view name) {
-    driveEmitters(find(name), startEmitter);
+    driveEmitters(find(name), playTree);
 }
 
 void Utilities::stopParticle(std::string_view name) {
-    driveEmitters(find(name), stopEmitter);
+    driveEmitters(find(name), stopTree);
 }
 
 void Utilities::pauseParticle(std::string_view name) {
-    driveEmitters(find(name), pauseEmitter);
+    driveEmitters(find(name), pauseTree);
 }
 
 bool Utilities::particlePlaying(std::string_view name) {
     SceneObject& o = find(name);
-    const ParticleEmitter& p = o.need(o.particles, "particle emitter");
-    return p.playing && !p.paused;
+    return emitterPlaying(o.need(o.particles, "particle emitter"));
 }
 
 void Utilities::changeParticleColor(std::string_view name, float r, float g, float b, float a) {
     SceneObject& o = find(name);
-    o.need(o.particles, "particle emitter").startColor = {r, g, b, a};
+    setStartColor(o.need(o.particles, "particle emitter"), {r, g, b, a});
 }
 
 // --- Reading the transform and the bounds ------------------------------------------------
