@@ -1,0 +1,88 @@
+#pragma once
+// A script type with one field of every kind, registered once for the loader
+// tests, and a scratch data folder for scene files written by a test.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Script.h"
+#include "engine/scene/ScriptRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace pk::test {
+
+struct LoaderFixtureScript : Script {
+    bool flag = false;
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    std::vector<bool> flags;
+    std::vector<int> counts;
+    std::vector<float> speeds;
+    std::vector<std::string> labels;
+    SceneObject* target = nullptr;
+    std::vector<SceneObject*> helpers;
+
+    SceneObject* targetAtStart = nullptr;
+    void start() override { targetAtStart = target; }
+    void Bake(SceneObject*) {}
+};
+
+/// Registers LoaderFixtureScript in the shared registry (once per run: a second
+/// registration would free the type that loaded scripts point to).
+inline void registerLoaderFixtureScript() {
+    static const bool registered = [] {
+        ScriptRegistry::shared()
+            .add<LoaderFixtureScript>("LoaderFixtureScript")
+            .field("flag", &LoaderFixtureScript::flag)
+            .field("count", &LoaderFixtureScript::count)
+            .field("speed", &LoaderFixtureScript::speed)
+            .field("label", &LoaderFixtureScript::label)
+            .field("flags", &LoaderFixtureScript::flags)
+            .field("counts", &LoaderFixtureScript::counts)
+            .field("speeds", &LoaderFixtureScript::speeds)
+            .field("labels", &LoaderFixtureScript::labels)
+            .field("target", &LoaderFixtureScript::target)
+            .field("helpers", &LoaderFixtureScript::helpers)
+            .method("Bake", &LoaderFixtureScript::Bake);
+        return true;
+    }();
+    (void)registered;
+}
+
+/// A data folder of its own (scenes/ and art/ with one 100 x 50 px picture),
+/// removed at the end of the test.
+class ScratchData {
+public:
+    ScratchData() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pk-loader-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+        m_dir = pattern;
+        write("art/box.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"/>)");
+    }
+    ~ScratchData() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+
+    std::string dir() const { return m_dir.string(); }
+    void write(const std::string& relative, const std::string& text) const {
+        std::filesystem::path p = m_dir / relative;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+} // namespace pk::test
