@@ -24,7 +24,8 @@ public:
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
 
-    /// Issues a request; the motion runs over the following frames.
+    /// Issues a request; the motion runs over the following frames (from the next
+    /// advance()). A path move starts on the path's first point; a punch ends where it began.
     void request(SceneObject& target, TweenKind kind, TweenArgs args);
     /// Advances every tween by `dt` seconds of game time.
     void advance(float dt);

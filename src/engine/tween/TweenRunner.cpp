@@ -1,0 +1,417 @@
+#include "engine/tween/TweenRunner.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/LoopType.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace pk {
+namespace {
+
+constexpr std::array<TweenKind, 6> kKinds{TweenKind::Move,       TweenKind::Scale,
+                                          TweenKind::Rotate,     TweenKind::ShakePosition,
+                                          TweenKind::ShakeScale, TweenKind::Path};
+
+// A number argument that can safely reach a transform: NaN or infinity from a
+// broken script counts as not given.
+std::optional<float> finiteNumber(const TweenArgs& args, std::string_view name) {
+    const TweenValue* v = args.get(name);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    if (!f || !std::isfinite(*f)) return std::nullopt;
+    return *f;
+}
+
+float& axis(Vec3& v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Exactly `b` at the end of the way: start + (end - start) * 1 is not always end
+// in floats, and a finished tween must sit on its target.
+float lerp(float a, float b, float e) {
+    return e == 1 ? b : a + (b - a) * e;
+}
+Vec3 lerp(Vec3 a, Vec3 b, float e) {
+    return {lerp(a.x, b.x, e), lerp(a.y, b.y, e), lerp(a.z, b.z, e)};
+}
+
+Ease easeOf(const TweenArgs& args) {
+    const TweenValue* v = args.get("easetype");
+    if (!v) return kDefaultEase;
+    if (const auto* name = std::get_if<std::string>(v)) return easeByName(*name);
+    if (const auto* pos = std::get_if<float>(v)) return easeByPosition(*pos);
+    return kDefaultEase;
+}
+
+LoopType loopOf(const TweenArgs& args) {
+    const TweenValue* v = args.get("looptype");
+    if (!v) return LoopType::None;
+    if (const auto* name = std::get_if<std::string>(v)) return loopByName(*name);
+    if (const auto* pos = std::get_if<float>(v)) return loopByPosition(*pos);
+    return LoopType::None;
+}
+
+bool isShake(TweenKind k) {
+    return k == TweenKind::ShakePosition || k == TweenKind::ShakeScale;
+}
+
+} // namespace
+
+struct TweenRunner::Tween {
+    SceneObject* target = nullptr;
+    TweenKind kind = TweenKind::Move;
+    TweenArgs args; ///< as requested, to recognise an identical request
+
+    // What the arguments say.
+    std::array<std::optional<float>, 3> given; ///< x, y, z: target or shake amplitude
+    bool local = false;
+    float time = 1;
+    float speed = 0; ///< <= 0: not given
+    float delay = 0;
+    Ease ease = kDefaultEase;
+    LoopType loop = LoopType::None;
+    std::string onComplete;
+    SceneObject* completionTarget = nullptr;
+    std::vector<Vec3> path;
+
+    // Progress.
+    bool started = false;
+    double waited = 0;  ///< delay time spent so far
+    double elapsed = 0; ///< time into the motion (within one turn when looping)
+    double duration = 1;
+    Vec3 from, to, amplitude;
+    std::vector<float> along; ///< path length up to each point
+    bool paused = false;
+    bool dead = false;  ///< ended or replaced; swept after the advance
+    bool fresh = false; ///< requested during this advance: starts in the next one
+};
+
+TweenRunner::TweenRunner() = default;
+TweenRunner::~TweenRunner() = default;
+
+namespace {
+
+Vec3 readPosition(const SceneObject& o, bool local) {
+    return local ? o.localPosition() : o.worldPosition();
+}
+void writePosition(SceneObject& o, bool local, Vec3 p) {
+    if (local)
+        o.setLocalPosition(p);
+    else
+        o.setWorldPosition(p);
+}
+Vec3 readEuler(const SceneObject& o, bool local) {
+    return local ? o.localEuler() : o.worldRotation().toEuler();
+}
+void writeEuler(SceneObject& o, bool local, Vec3 degrees) {
+    if (local)
+        o.setLocalEuler(degrees);
+    else
+        o.setWorldRotation(Quat::fromEuler(degrees));
+}
+
+} // namespace
+
+void TweenRunner::request(SceneObject& target, TweenKind kind, TweenArgs args) {
+    auto key = std::make_pair(target.id(), kind);
+    auto it = m_tweens.find(key);
+    // The same request again (a script asking every frame) must not restart the motion.
+    if (it != m_tweens.end() && !it->second->dead && it->second->args == args) return;
+
+    auto t = std::make_unique<Tween>();
+    t->target = &target;
+    t->kind = kind;
+    t->given = {finiteNumber(args, "x"), finiteNumber(args, "y"), finiteNumber(args, "z")};
+    t->local = args.flag("islocal", false);
+    t->time = std::max(0.0f, finiteNumber(args, "time").value_or(1.0f));
+    t->speed = finiteNumber(args, "speed").value_or(0.0f);
+    t->delay = std::max(0.0f, finiteNumber(args, "delay").value_or(0.0f));
+    t->ease = easeOf(args);
+    t->loop = loopOf(args);
+    if (const TweenValue* v = args.get("oncomplete"))
+        if (const auto* name = std::get_if<std::string>(v)) t->onComplete = *name;
+    t->completionTarget = &target;
+    if (const TweenValue* v = args.get("oncompletetarget"))
+        if (const auto* o = std::get_if<SceneObject*>(v); o && *o) t->completionTarget = *o;
+
+    if (kind == TweenKind::Path) {
+        if (const TweenValue* v = args.get("path")) {
+            if (const auto* points = std::get_if<std::vector<Vec3>>(v)) {
+                t->path = *points;
+            } else if (const auto* name = std::get_if<std::string>(v)) {
+                auto found = target.scene().paths.find(*name);
+                if (found != target.scene().paths.end())
+                    t->path = found->second;
+                else
+                    log::warn("tween on '" + target.name() + "': no path named '" + *name + "'");
+            }
+        }
+        // Fewer than two points is no motion at all: the request is ignored whole,
+        // so it neither replaces a running path nor calls its completion.
+        if (t->path.size() < 2) return;
+        for (Vec3 p : t->path)
+            if (!finite(p)) return;
+    }
+    t->args = std::move(args);
+
+    if (it == m_tweens.end()) {
+        t->fresh = m_advancing;
+        m_tweens.emplace(key, std::move(t));
+        return;
+    }
+    // The running one stops where it is.
+    if (m_advancing) {
+        // advance() may be inside the old tween's completion call: keep it alive.
+        it->second->dead = true;
+        m_retired.push_back(std::move(it->second));
+        t->fresh = true;
+    }
+    it->second = std::move(t);
+}
+
+void TweenRunner::advance(float dt) {
+    if (m_advancing) return; // a completion call cannot advance time again
+    if (!(dt > 0)) dt = 0;
+    m_advancing = true;
+    struct Sweep {
+        TweenRunner& r;
+        ~Sweep() {
+            r.m_advancing = false;
+            std::erase_if(r.m_tweens, [](auto& kv) { return kv.second->dead; });
+            for (auto& [key, t] : r.m_tweens)
+                t->fresh = false;
+            r.m_retired.clear();
+        }
+    } sweep{*this};
+    // Requests made by completion calls only add to the map (never invalidating
+    // this iterator) or retire replaced tweens; nothing is erased until the sweep.
+    for (auto it = m_tweens.begin(); it != m_tweens.end(); ++it) {
+        Tween* t = it->second.get();
+        if (t->dead || t->fresh || t->paused) continue;
+        step(*t, dt);
+    }
+}
+
+void TweenRunner::begin(Tween& t) {
+    SceneObject& o = *t.target;
+    t.started = true;
+    switch (t.kind) {
+    case TweenKind::Move:
+        t.from = readPosition(o, t.local);
+        break;
+    case TweenKind::Scale:
+        t.from = o.localScale();
+        break;
+    case TweenKind::Rotate:
+        t.from = readEuler(o, t.local);
+        break;
+    case TweenKind::ShakePosition:
+        t.from = readPosition(o, t.local);
+        break;
+    case TweenKind::ShakeScale:
+        t.from = o.localScale();
+        break;
+    case TweenKind::Path:
+        t.from = t.path.front();
+        break;
+    }
+    t.to = t.from;
+    for (int i = 0; i < 3; ++i) {
+        if (!t.given[i]) continue;
+        if (isShake(t.kind)) {
+            axis(t.amplitude, i) = std::fabs(*t.given[i]);
+            continue;
+        }
+        float target = *t.given[i];
+        if (t.kind == TweenKind::Rotate) {
+            // One step of 360 only: 720 from 0 is one full turn, not none.
+            float start = axis(t.from, i);
+            if (target - start > 180)
+                target -= 360;
+            else if (target - start < -180)
+                target += 360;
+        }
+        axis(t.to, i) = target;
+    }
+
+    float distance = 0;
+    if (t.kind == TweenKind::Path) {
+        t.along.assign(1, 0.0f);
+        for (std::size_t i = 1; i < t.path.size(); ++i)
+            t.along.push_back(t.along.back() + pk::distance(t.path[i - 1], t.path[i]));
+        distance = t.along.back();
+        t.to = t.path.back();
+    } else {
+        distance = pk::distance(t.from, t.to);
+    }
+    // Speed sets the duration of motions; a shake has no distance to cover.
+    t.duration = t.time;
+    if (t.speed > 0 && !isShake(t.kind)) t.duration = distance / t.speed;
+}
+
+void TweenRunner::step(Tween& t, float dt) {
+    if (!t.started) {
+        t.waited += dt;
+        if (t.waited < t.delay) return;
+        double leftover = t.waited - t.delay;
+        begin(t);
+        t.elapsed = leftover;
+    } else {
+        t.elapsed += dt;
+    }
+
+    if (t.loop == LoopType::None) {
+        if (t.elapsed >= t.duration) {
+            finish(t);
+            return;
+        }
+        place(t, static_cast<float>(t.elapsed / t.duration));
+        return;
+    }
+    if (t.duration <= 0) {
+        // A zero-length loop would turn endlessly within one frame; it holds its end.
+        place(t, 1);
+        return;
+    }
+    if (t.loop == LoopType::Loop) {
+        t.elapsed = std::fmod(t.elapsed, t.duration);
+        place(t, static_cast<float>(t.elapsed / t.duration));
+        return;
+    }
+    // Ping-pong: time runs over a there-and-back turn; the leftover past each end
+    // carries into the next leg, so the rhythm never drifts.
+    t.elapsed = std::fmod(t.elapsed, 2 * t.duration);
+    double f = t.elapsed / t.duration;
+    place(t, static_cast<float>(f <= 1 ? f : 2 - f));
+}
+
+void TweenRunner::finish(Tween& t) {
+    place(t, 1);
+    t.dead = true;
+    if (t.onComplete.empty() || !t.completionTarget) return;
+    // May issue new tweens, even of this kind on this object: request() keeps
+    // this one alive until the sweep.
+    t.completionTarget->send(t.onComplete);
+}
+
+void TweenRunner::place(Tween& t, float f) {
+    SceneObject& o = *t.target;
+    if (isShake(t.kind)) {
+        Vec3 v = t.from;
+        if (f < 1) {
+            float left = 1 - f;
+            for (int i = 0; i < 3; ++i) {
+                float a = axis(t.amplitude, i) * left;
+                if (a > 0) axis(v, i) += Random::shared().range(-a, a);
+            }
+        }
+        if (t.kind == TweenKind::ShakePosition)
+            writePosition(o, t.local, v);
+        else
+            o.setLocalScale(v);
+        return;
+    }
+
+    float e = ease(t.ease, f);
+    // A punch ends at ease = 0: the object settles back where it began, not on "target".
+    switch (t.kind) {
+    case TweenKind::Move:
+        writePosition(o, t.local, lerp(t.from, t.to, e));
+        break;
+    case TweenKind::Scale:
+        o.setLocalScale(lerp(t.from, t.to, e));
+        break;
+    case TweenKind::Rotate:
+        writeEuler(o, t.local, lerp(t.from, t.to, e));
+        break;
+    case TweenKind::Path:
+        writePosition(o, t.local, pathPoint(t, e));
+        break;
+    default:
+        break;
+    }
+}
+
+Vec3 TweenRunner::pathPoint(const Tween& t, float e) {
+    if (e == 1) return t.path.back();
+    float total = t.along.back();
+    float d = e * total;
+    // Overshooting curves (back, elastic) run on along the first or last leg.
+    std::size_t seg = 1;
+    while (seg + 1 < t.path.size() && t.along[seg] < d)
+        ++seg;
+    float a = t.along[seg - 1], b = t.along[seg];
+    Vec3 p0 = t.path[seg - 1], p1 = t.path[seg];
+    if (b - a <= 0) return d < a ? p0 : p1;
+    return p0 + (p1 - p0) * ((d - a) / (b - a));
+}
+
+template <class F> void TweenRunner::forEachOf(const SceneObject& target, F&& fn) {
+    for (TweenKind k : kKinds) {
+        auto it = m_tweens.find({target.id(), k});
+        if (it != m_tweens.end() && !it->second->dead) fn(it);
+    }
+}
+
+void TweenRunner::pause(const SceneObject& target) {
+    forEachOf(target, [](auto it) { it->second->paused = true; });
+}
+
+void TweenRunner::resume(const SceneObject& target) {
+    forEachOf(target, [](auto it) { it->second->paused = false; });
+}
+
+void TweenRunner::stop(const SceneObject& target) {
+    forEachOf(target, [this](auto it) {
+        if (m_advancing)
+            it->second->dead = true; // swept at the end of the advance
+        else
+            m_tweens.erase(it);
+    });
+}
+
+void TweenRunner::forget(const SceneObject& target) {
+    stop(target);
+    // Other objects' tweens may still mean to call it when they end.
+    for (auto& [key, t] : m_tweens)
+        if (t->completionTarget == &target) t->completionTarget = nullptr;
+}
+
+void TweenRunner::clear() {
+    if (!m_advancing) {
+        m_tweens.clear();
+        return;
+    }
+    for (auto& [key, t] : m_tweens)
+        t->dead = true;
+}
+
+bool TweenRunner::running(const SceneObject& target, TweenKind kind) const {
+    auto it = m_tweens.find({target.id(), kind});
+    return it != m_tweens.end() && !it->second->dead;
+}
+
+bool TweenRunner::anyRunning(const SceneObject& target) const {
+    for (TweenKind k : kKinds)
+        if (running(target, k)) return true;
+    return false;
+}
+
+std::size_t TweenRunner::count() const {
+    std::size_t n = 0;
+    for (auto& [key, t] : m_tweens)
+        if (!t->dead) ++n;
+    return n;
+}
+
+} // namespace pk
