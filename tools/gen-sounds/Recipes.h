@@ -1,0 +1,29 @@
+#pragma once
+// What each generated clip sounds like, by the name the scenes give its sound
+// object. One table: the name, whether it loops, how it is made.
+
+#include "Synth.h"
+
+#include <string>
+#include <vector>
+
+namespace pk::gen {
+
+struct Recipe {
+    std::string name;
+    bool loop = false; ///< made so that its end runs into its start
+    Buffer (*make)();
+};
+
+struct VoiceLine {
+    std::string name;
+    std::string text; ///< spoken by espeak-ng when the build has it
+};
+
+/// Every clip but the voice lines, in a fixed order.
+const std::vector<Recipe>& recipes();
+const std::vector<VoiceLine>& voiceLines();
+/// The short tune that stands in for voice line number `index` without espeak-ng.
+Buffer melodyFor(std::size_t index);
+
+} // namespace pk::gen

@@ -1,0 +1,127 @@
+// gen-sounds: writes every sound clip the game's scenes name into one folder,
+// at build time. Voice lines are spoken by espeak-ng when the build found it,
+// and are short melodies otherwise, so a build never fails for want of it.
+//
+//   gen-sounds OUT_DIR [--espeak PATH]
+
+#include "Recipes.h"
+#include "Synth.h"
+#include "Wav.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace pk::gen;
+
+namespace {
+
+// Runs espeak-ng without a shell, so the sentence needs no quoting.
+bool speak(const std::string& espeak, const std::string& text, const std::string& wav) {
+    // A clear, friendly voice, a little higher and slower than the default.
+    std::vector<std::string> args = {espeak, "-v", "en-us+f3", "-s", "140",
+                                     "-p",   "60", "-w",       wav,  text};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, espeak.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// espeak-ng's file, made to sit with the other clips: the silence around the
+// words trimmed, the same loudness ceiling, soft edges.
+std::optional<Samples> spoken(const std::string& espeak, const VoiceLine& line,
+                              const fs::path& scratch) {
+    std::string raw = (scratch / (line.name + ".raw.wav")).string();
+    if (!speak(espeak, line.text, raw)) return std::nullopt;
+    std::optional<Samples> s = readWav(raw);
+    std::error_code ec;
+    fs::remove(raw, ec);
+    if (!s || s->data.empty()) return std::nullopt;
+    auto loud = [](float v) { return std::fabs(v) > 0.01f; };
+    auto first = std::find_if(s->data.begin(), s->data.end(), loud);
+    auto last = std::find_if(s->data.rbegin(), s->data.rend(), loud).base();
+    if (first >= last) return std::nullopt;
+    std::size_t pad = std::size_t(s->rate / 50); // 20 ms either side
+    std::size_t from = std::size_t(first - s->data.begin());
+    std::size_t to = std::size_t(last - s->data.begin());
+    from = from > pad ? from - pad : 0;
+    to = std::min(s->data.size(), to + pad);
+    s->data = std::vector<float>(s->data.begin() + long(from), s->data.begin() + long(to));
+    normalize(s->data, 0.6f);
+    fadeEdges(s->data);
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gen-sounds OUT_DIR [--espeak PATH]\n");
+        return 2;
+    }
+    fs::path out = argv[1];
+    std::string espeak;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--espeak" && i + 1 < argc) {
+            espeak = argv[++i];
+        } else {
+            std::fprintf(stderr, "gen-sounds: unknown argument '%s'\n", a.c_str());
+            return 2;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (ec) {
+        std::fprintf(stderr, "gen-sounds: cannot make %s: %s\n", out.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    int written = 0;
+    auto save = [&](const std::string& name, const Samples& s) {
+        fs::path file = out / (name + ".wav");
+        if (!writeWav(file.string(), s)) {
+            std::fprintf(stderr, "gen-sounds: cannot write %s\n", file.c_str());
+            return false;
+        }
+        ++written;
+        return true;
+    };
+
+    for (const Recipe& r : recipes())
+        if (!save(r.name, Samples{kRate, r.make()})) return 1;
+
+    int voiced = 0;
+    const auto& lines = voiceLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::optional<Samples> s;
+        if (!espeak.empty()) s = spoken(espeak, lines[i], out);
+        if (s)
+            ++voiced;
+        else
+            s = Samples{kRate, melodyFor(i)};
+        if (!save(lines[i].name, *s)) return 1;
+    }
+    if (!espeak.empty() && voiced < int(lines.size()))
+        std::fprintf(stderr,
+                     "gen-sounds: espeak-ng failed for %d voice line(s); melodies instead\n",
+                     int(lines.size()) - voiced);
+    std::printf("gen-sounds: %d clips in %s (%d voice lines spoken)\n", written, out.c_str(),
+                voiced);
+    return 0;
+}
