@@ -1,0 +1,19 @@
+#pragma once
+// The game in a window: SDL events to the one pointer, the frame loop, and
+// (for now) a placeholder drawing of each sprite's box. Without a display it
+// says how to run headless instead. Not used by the QA harness.
+
+#include <string>
+
+namespace pk {
+
+class Engine;
+class Settings;
+struct Options;
+
+/// Runs until the window is closed. Returns 0, 1 when there is no display, 2
+/// when `firstScene` does not load.
+int runWindow(Engine& engine, const Options& options, const Settings& settings,
+              const std::string& firstScene);
+
+} // namespace pk
