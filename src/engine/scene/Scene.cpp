@@ -11,7 +11,8 @@
 namespace pk {
 
 Scene::Scene(std::string name, Clock& clock)
-    : m_name(std::move(name)), m_clock(&clock), m_tweens(std::make_unique<TweenRunner>()) {}
+    : m_name(std::move(name)), m_clock(&clock), m_scheduler(clock),
+      m_tweens(std::make_unique<TweenRunner>()) {}
 
 Scene::~Scene() {
     shutdown();

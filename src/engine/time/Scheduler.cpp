@@ -3,6 +3,7 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/ScriptRegistry.h"
+#include "engine/time/Clock.h"
 
 #include <algorithm>
 
@@ -13,18 +14,22 @@ namespace {
 constexpr double kSlack = 1e-6;
 } // namespace
 
+std::uint64_t Scheduler::currentFrame() const {
+    return m_clock->frame();
+}
+
 bool Scheduler::step(Task& t, double now) {
     float waitFor = -1;
     bool ok = guarded(t.owner->typeName(), t.name, [&] { waitFor = t.seq.resume(); });
     if (!ok || waitFor < 0) return false;
     t.wake = now + waitFor;
-    t.epoch = currentPass();
+    t.frame = currentFrame();
     return true;
 }
 
 void Scheduler::start(Script& owner, Sequence seq, std::string name, double now) {
     if (!seq.valid()) return;
-    m_tasks.push_back(Task{&owner, std::move(seq), std::move(name), now, false, currentPass()});
+    m_tasks.push_back(Task{&owner, std::move(seq), std::move(name), now, false, currentFrame()});
     Task& t = m_tasks.back();
     if (!step(t, now)) {
         t.dead = true;
@@ -33,7 +38,7 @@ void Scheduler::start(Script& owner, Sequence seq, std::string name, double now)
 }
 
 void Scheduler::invoke(Script& owner, std::string method, double due) {
-    m_calls.push_back(Call{&owner, std::move(method), due, m_callOrder++, false, currentPass()});
+    m_calls.push_back(Call{&owner, std::move(method), due, m_callOrder++, false, currentFrame()});
 }
 
 void Scheduler::cancelInvoke(const Script& owner, std::string_view method) {
@@ -66,17 +71,17 @@ void Scheduler::clear() {
 }
 
 void Scheduler::advance(double now) {
-    ++m_epoch;
+    const std::uint64_t frame = currentFrame();
     m_advancing = true;
     for (auto& t : m_tasks) {
         // Tasks started during this pass already ran their first step.
-        if (t.dead || t.epoch == m_epoch || t.wake > now + kSlack) continue;
+        if (t.dead || t.frame == frame || t.wake > now + kSlack) continue;
         if (!step(t, now)) t.dead = true;
     }
     // Due calls in the order of their due time, then of their scheduling.
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < m_calls.size(); ++i)
-        if (!m_calls[i].dead && m_calls[i].epoch != m_epoch && m_calls[i].due <= now + kSlack)
+        if (!m_calls[i].dead && m_calls[i].frame != frame && m_calls[i].due <= now + kSlack)
             due.push_back(i);
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         return std::tie(m_calls[a].due, m_calls[a].order) <

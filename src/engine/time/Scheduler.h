@@ -11,10 +11,15 @@
 
 namespace pk {
 
+class Clock;
 class Script;
 
 class Scheduler {
 public:
+    /// `clock` tells the frame: what is scheduled in a frame never runs in that
+    /// same frame, so a wait of 0 means "next frame".
+    explicit Scheduler(const Clock& clock) : m_clock(&clock) {}
+
     /// Runs `seq` now up to its first wait (inside the error guard).
     void start(Script& owner, Sequence seq, std::string name, double now);
     void invoke(Script& owner, std::string method, double due);
@@ -34,7 +39,7 @@ private:
         std::string name;
         double wake;
         bool dead = false;
-        std::uint64_t epoch = 0; ///< the pass in which it was started
+        std::uint64_t frame = 0; ///< the frame in which it last ran or was scheduled
     };
     struct Call {
         Script* owner;
@@ -42,16 +47,14 @@ private:
         double due;
         std::uint64_t order;
         bool dead = false;
-        std::uint64_t epoch = 0;
+        std::uint64_t frame = 0;
     };
     bool step(Task& t, double now); ///< false when the task ended
-    /// The pass that counts as this frame's: what is scheduled in a frame never
-    /// runs in that frame's own pass, so a wait of 0 means "next frame".
-    std::uint64_t currentPass() const { return m_advancing ? m_epoch : m_epoch + 1; }
+    std::uint64_t currentFrame() const;
     std::list<Task> m_tasks;
     std::vector<Call> m_calls;
     std::uint64_t m_callOrder = 0;
-    std::uint64_t m_epoch = 0;
+    const Clock* m_clock;
     bool m_advancing = false;
 };
 

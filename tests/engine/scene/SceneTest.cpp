@@ -230,6 +230,7 @@ TEST_F(ScriptLifecycle, TemplateCopyGetsFieldsPartsAndChildren) {
     tmpl.sprite = Sprite{};
     tmpl.sprite->order = 7;
     scene().create("shine", &tmpl);
+    ScriptRegistry::shared().add<Recorder>("Recorder");
     addRecorder(tmpl, "t");
     tmpl.setActive(false);
     SceneObject& copy = scene().instantiate(tmpl);

@@ -9,9 +9,10 @@ using test::EngineFixture;
 
 // A script whose sequences write what happened, with the frame it happened in.
 struct Steps : Script {
-    std::vector<std::string> seen;
+    // Kept outside the script: a test destroys the script and reads it afterwards.
+    std::vector<std::string>* out = nullptr;
     Clock* clock = nullptr;
-    void note(const std::string& s) { seen.push_back(s + "@" + std::to_string(clock->frame())); }
+    void note(const std::string& s) { out->push_back(s + "@" + std::to_string(clock->frame())); }
 
     Sequence TwoWaits() {
         note("a");
@@ -55,34 +56,35 @@ protected:
         SceneObject& o = scene().create("kitchen");
         steps = &o.add<Steps>();
         steps->clock = &engine.clock();
+        steps->out = &seen;
         frames(1); // start the script
     }
     Steps* steps;
+    std::vector<std::string> seen;
 };
 
 TEST_F(Sequences, RunAtOnceToFirstWaitAndResumeWhenTimePassed) {
     steps->runTwoWaits(); // during frame 1's aftermath: "a" now
     frames(29);
-    EXPECT_EQ(steps->seen, (std::vector<std::string>{"a@1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a@1"}));
     frames(1); // frame 31: 0.5 s after the start at 1/60 s
-    EXPECT_EQ(steps->seen.back(), "b@31");
+    EXPECT_EQ(seen.back(), "b@31");
     frames(15);
-    EXPECT_EQ(steps->seen.back(), "c@46");
+    EXPECT_EQ(seen.back(), "c@46");
 }
 
 TEST_F(Sequences, WaitsFollowTheTimeScale) {
     engine.setTimeScale(2);
     steps->runTwoWaits();
     frames(15);
-    EXPECT_EQ(steps->seen.back(), "b@16");
+    EXPECT_EQ(seen.back(), "b@16");
 }
 
 TEST_F(Sequences, AwaitedSequenceRunsToItsEndInside) {
     steps->runOuter();
-    EXPECT_EQ(steps->seen, (std::vector<std::string>{"outer1@1", "inner1@1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer1@1", "inner1@1"}));
     frames(6);
-    EXPECT_EQ(steps->seen,
-              (std::vector<std::string>{"outer1@1", "inner1@1", "inner2@7", "outer2@7"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer1@1", "inner1@1", "inner2@7", "outer2@7"}));
 }
 
 TEST_F(Sequences, ErrorEndsThatSequenceOnlyAndIsLogged) {
@@ -90,15 +92,15 @@ TEST_F(Sequences, ErrorEndsThatSequenceOnlyAndIsLogged) {
     steps->runTwoWaits();
     frames(40);
     EXPECT_TRUE(logs.has("error in Steps.FailingAction: no active object named 'flourInd'"));
-    EXPECT_EQ(steps->seen.back(), "b@31");
+    EXPECT_EQ(seen.back(), "b@31");
     EXPECT_EQ(scene().scheduler().sequenceCount(), 1u);
 }
 
 TEST_F(Sequences, ZeroWaitResumesNextFrame) {
     steps->runZero();
-    EXPECT_EQ(steps->seen, (std::vector<std::string>{"z1@1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"z1@1"}));
     frames(1);
-    EXPECT_EQ(steps->seen.back(), "z2@2");
+    EXPECT_EQ(seen.back(), "z2@2");
 }
 
 TEST_F(Sequences, DieWithTheirScriptAndObject) {
@@ -106,7 +108,7 @@ TEST_F(Sequences, DieWithTheirScriptAndObject) {
     steps->later();
     scene().find("kitchen").destroy();
     frames(60);
-    EXPECT_EQ(steps->seen.size(), 0u + 1); // only "a", nothing after the destroy
+    EXPECT_EQ(seen.size(), 0u + 1); // only "a", nothing after the destroy
     EXPECT_EQ(scene().scheduler().sequenceCount(), 0u);
     EXPECT_EQ(scene().scheduler().pendingCalls(), 0u);
 }
@@ -114,9 +116,9 @@ TEST_F(Sequences, DieWithTheirScriptAndObject) {
 TEST_F(Sequences, DelayedCallByNameRunsWhenDue) {
     steps->later();
     frames(29);
-    EXPECT_TRUE(steps->seen.empty());
+    EXPECT_TRUE(seen.empty());
     frames(1);
-    EXPECT_EQ(steps->seen, (std::vector<std::string>{"ping@31"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ping@31"}));
 }
 
 TEST(Clock, CapsLongFramesAndScalesTime) {
