@@ -1,0 +1,221 @@
+#include "engine/render/ArtCache.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/Pixels.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace pk {
+namespace {
+
+// A raster no frame has drawn for this long (about five seconds) is dropped.
+constexpr std::uint64_t kIdleFrames = 300;
+
+float stepScale(int step) {
+    return std::exp2(static_cast<float>(step) / ArtCache::kStepsPerOctave);
+}
+
+int scaleStep(float scale) {
+    return static_cast<int>(
+        std::lround(std::log2(std::max(scale, 1e-4f)) * ArtCache::kStepsPerOctave));
+}
+
+} // namespace
+
+int stepLength(float pixels) {
+    if (!(pixels >= 1)) return 1;
+    return std::max(1, static_cast<int>(std::lround(stepScale(scaleStep(pixels)))));
+}
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string dataDir)
+    : m_renderer(renderer), m_assets(std::move(dataDir)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        int limit = std::min(info.max_texture_width, info.max_texture_height);
+        if (limit > 0) m_maxSide = std::min(m_maxSide, limit);
+    }
+}
+
+ArtCache::~ArtCache() = default;
+
+ArtCache::Source& ArtCache::source(const std::string& image) {
+    auto it = m_sources.find(image);
+    if (it != m_sources.end()) return it->second;
+    Source s;
+    std::ifstream in(m_assets.fullPath(image), std::ios::binary);
+    if (!in) {
+        s.broken = true;
+        s.reason = "no such file " + m_assets.fullPath(image);
+    } else {
+        std::ostringstream text;
+        text << in.rdbuf();
+        s.text = text.str();
+        // Only a document that says how big it is goes to SDL_image: its SVG
+        // reader crashes on an empty file and leaks on one it cannot size.
+        if (auto px = svgPixelSize(s.text); px && px->x >= 1 && px->y >= 1) {
+            s.natural = *px;
+        } else {
+            s.broken = true;
+            s.reason = "not an SVG picture that states its size";
+        }
+    }
+    return m_sources.emplace(image, std::move(s)).first->second;
+}
+
+const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
+                             const std::string& objectPath) {
+    Source& src = source(image);
+    float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
+    float biggest = std::max(src.natural.x, src.natural.y);
+    int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
+    float s = stepScale(step);
+    int w = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, m_maxSide);
+    int h = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, m_maxSide);
+    std::string key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
+
+    if (!src.broken) {
+        auto it = m_entries.find(key);
+        if (it != m_entries.end()) {
+            it->second.lastUsed = m_frame;
+            return it->second.art;
+        }
+        const Art& art = entry(key, Kind::Svg, image, w, h, flipX, flipY);
+        if (!art.broken) return art;
+        m_entries.erase(key);
+        src.broken = true;
+        src.reason = IMG_GetError();
+    }
+    // One error per picture, naming the first object that showed it; then a
+    // stand-in the player (and QA) can see.
+    if (!src.reason.empty()) {
+        log::error("cannot draw picture '" + image + "' of " + objectPath + ": " + src.reason +
+                   " (drawn as a magenta box)");
+        src.reason.clear();
+    }
+    return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
+}
+
+const Art& ArtCache::blank(Vec2 pixels) {
+    int w = std::min(stepLength(pixels.x), m_maxSide),
+        h = std::min(stepLength(pixels.y), m_maxSide);
+    return entry("#blank:" + std::to_string(w) + "x" + std::to_string(h), Kind::Blank, "", w, h,
+                 false, false);
+}
+
+const Art& ArtCache::disc(int diameter) {
+    int d = std::clamp(diameter, 1, 512);
+    return entry("#disc:" + std::to_string(d), Kind::Disc, "", d, d, false, false);
+}
+
+const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image, int w, int h,
+                           bool flipX, bool flipY) {
+    auto it = m_entries.find(key);
+    if (it != m_entries.end()) {
+        it->second.lastUsed = m_frame;
+        return it->second.art;
+    }
+    Entry e;
+    e.kind = kind;
+    e.image = image;
+    e.wantWidth = w;
+    e.wantHeight = h;
+    e.flipX = flipX;
+    e.flipY = flipY;
+    e.lastUsed = m_frame;
+    e.art.key = key;
+    e.art.broken = kind == Kind::Broken;
+    SurfacePtr pixels = make(e);
+    if (!pixels) {
+        e.art.broken = true;
+    } else {
+        e.texture = upload(m_renderer, pixels.get());
+        e.art.texture = e.texture.get();
+        e.art.width = pixels->w;
+        e.art.height = pixels->h;
+    }
+    return m_entries.emplace(std::move(key), std::move(e)).first->second.art;
+}
+
+SDL_Surface* ArtCache::pixels(const Art& art) {
+    auto it = m_entries.find(art.key);
+    if (it == m_entries.end()) return nullptr;
+    Entry& e = it->second;
+    if (!e.pixels) e.pixels = make(e);
+    return e.pixels.get();
+}
+
+SurfacePtr ArtCache::rasterise(const Entry& e) {
+    const Source& src = m_sources.at(e.image);
+    SDL_RWops* rw = SDL_RWFromConstMem(src.text.data(), static_cast<int>(src.text.size()));
+    if (!rw) return nullptr;
+    // Height 0: SDL_image keeps the picture's own shape.
+    SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, e.wantWidth, 0));
+    SDL_RWclose(rw);
+    ++m_rasterisations;
+    if (!raw || raw->w <= 0 || raw->h <= 0) {
+        if (raw) IMG_SetError("the picture has no size");
+        return nullptr;
+    }
+    SurfacePtr argb = converted(raw.get());
+    if (argb && (e.flipX || e.flipY)) return mirrored(argb.get(), e.flipX, e.flipY);
+    return argb;
+}
+
+SurfacePtr ArtCache::make(Entry& e) {
+    switch (e.kind) {
+    case Kind::Svg:
+        return rasterise(e);
+    case Kind::Blank: {
+        SurfacePtr s = makeSurface(e.wantWidth, e.wantHeight);
+        if (s) SDL_FillRect(s.get(), nullptr, 0xffffffffu);
+        return s;
+    }
+    case Kind::Disc: {
+        SurfacePtr s = makeSurface(e.wantWidth, e.wantHeight);
+        if (!s) return s;
+        float r = static_cast<float>(e.wantWidth) / 2;
+        for (int y = 0; y < s->h; ++y) {
+            Uint32* p = row(s.get(), y);
+            for (int x = 0; x < s->w; ++x) {
+                float dx = (static_cast<float>(x) + 0.5f - r) / r;
+                float dy = (static_cast<float>(y) + 0.5f - r) / r;
+                float t = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) / 0.55f, 0.0f, 1.0f);
+                float a = t * t * (3 - 2 * t); // soft all the way from the rim inwards
+                p[x] = argb(static_cast<Uint8>(std::lround(a * 255)), 255, 255, 255);
+            }
+        }
+        return s;
+    }
+    case Kind::Broken: {
+        // Magenta with dark stripes: impossible to mistake for real art.
+        SurfacePtr s = makeSurface(e.wantWidth, e.wantHeight);
+        if (!s) return s;
+        int band = std::max(4, std::min(s->w, s->h) / 6);
+        for (int y = 0; y < s->h; ++y) {
+            Uint32* p = row(s.get(), y);
+            for (int x = 0; x < s->w; ++x)
+                p[x] = ((x + y) / band) % 2 ? 0xff5a005au : 0xffff00ffu;
+        }
+        return s;
+    }
+    }
+    return nullptr;
+}
+
+void ArtCache::endFrame() {
+    ++m_frame;
+    if (m_frame % 60 != 0) return;
+    std::erase_if(m_entries,
+                  [&](const auto& kv) { return kv.second.lastUsed + kIdleFrames < m_frame; });
+}
+
+void ArtCache::clear() {
+    m_entries.clear();
+}
+
+} // namespace pk

@@ -1,0 +1,95 @@
+#pragma once
+// Pictures ready to draw: SVG files rasterised through SDL2_image at the pixel
+// size they are drawn at (in steps of about 2%, so a pulsing object reuses a few
+// rasters), mirrored copies for flips, plain white rectangles and soft discs for
+// effects and particles. One cache per SDL renderer; textures die with it.
+// Not the place for text (TextCache) or effect results (EffectCache).
+
+#include "engine/data/AssetCatalogue.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/scene/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace pk {
+
+/// One raster, owned by the cache that made it. `key` names it uniquely.
+struct Art {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0; ///< pixels
+    std::string key;
+    bool broken = false; ///< the magenta stand-in for a picture that could not be drawn
+};
+
+class ArtCache {
+public:
+    /// Rasters within this ratio of the wanted size are drawn pixel for pixel.
+    static constexpr int kStepsPerOctave = 32;
+
+    /// `renderer` must outlive the cache; pictures are named relative to `dataDir`.
+    ArtCache(SDL_Renderer* renderer, std::string dataDir);
+    ~ArtCache();
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+
+    /// `image` rasterised to cover about `pixels` (its width and height as drawn),
+    /// mirrored as asked. A picture that can't be read or rasterised logs one
+    /// error naming the file and `objectPath`, then draws as a magenta stand-in.
+    const Art& picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
+                       const std::string& objectPath);
+    /// A white rectangle of about `pixels` (pictureless sprites that need effects).
+    const Art& blank(Vec2 pixels);
+    /// A soft white disc `diameter` pixels across (particles without a picture).
+    const Art& disc(int diameter);
+    /// The pixels of `art` (kPixelFormat), made again on first use and then kept;
+    /// null only when SDL is out of memory. Valid until the next endFrame or clear.
+    SDL_Surface* pixels(const Art& art);
+
+    /// Counts a frame and drops rasters no frame has used for a few seconds.
+    void endFrame();
+    /// Drops every raster (the window changed size, so every size is new).
+    void clear();
+    std::size_t size() const { return m_entries.size(); }
+    /// SVG rasterisations done so far (benchmarks, tests of the caching).
+    int rasterisations() const { return m_rasterisations; }
+
+private:
+    enum class Kind { Svg, Blank, Disc, Broken };
+    struct Entry {
+        Art art;
+        Kind kind = Kind::Blank;
+        std::string image;
+        int wantWidth = 0, wantHeight = 0;
+        bool flipX = false, flipY = false;
+        TexturePtr texture;
+        SurfacePtr pixels;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Source {
+        std::string text;
+        Vec2 natural{100, 100}; ///< the SVG's own pixel size
+        bool broken = false;
+        std::string reason;
+    };
+
+    Source& source(const std::string& image);
+    const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
+                     bool flipY);
+    SurfacePtr make(Entry& e);
+    SurfacePtr rasterise(const Entry& e);
+
+    SDL_Renderer* m_renderer;
+    AssetCatalogue m_assets;
+    int m_maxSide = 4096;
+    std::unordered_map<std::string, Source> m_sources;
+    std::unordered_map<std::string, Entry> m_entries;
+    std::uint64_t m_frame = 0;
+    int m_rasterisations = 0;
+};
+
+/// The length in raster steps nearest to `pixels` (at least 1).
+int stepLength(float pixels);
+
+} // namespace pk

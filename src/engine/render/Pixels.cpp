@@ -1,0 +1,38 @@
+#include "engine/render/Pixels.h"
+
+#include <algorithm>
+
+namespace pk {
+
+SurfacePtr makeSurface(int w, int h) {
+    SurfacePtr s(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, kPixelFormat));
+    if (s) SDL_FillRect(s.get(), nullptr, 0);
+    return s;
+}
+
+SurfacePtr converted(SDL_Surface* s) {
+    return SurfacePtr(SDL_ConvertSurfaceFormat(s, kPixelFormat, 0));
+}
+
+SurfacePtr mirrored(const SDL_Surface* s, bool flipX, bool flipY) {
+    SurfacePtr out = makeSurface(s->w, s->h);
+    if (!out) return out;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* src = row(s, flipY ? s->h - 1 - y : y);
+        Uint32* dst = row(out.get(), y);
+        if (flipX)
+            std::reverse_copy(src, src + s->w, dst);
+        else
+            std::copy(src, src + s->w, dst);
+    }
+    return out;
+}
+
+TexturePtr upload(SDL_Renderer* renderer, SDL_Surface* s) {
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer, s));
+    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+} // namespace pk

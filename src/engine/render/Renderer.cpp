@@ -1,0 +1,467 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/input/Viewport.h"
+#include "engine/render/Dissolve.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Masks.h"
+#include "engine/render/Pixels.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace pk {
+namespace {
+
+SDL_Color toSdl(Color c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Length of a column of the world matrix: the object's scale along that axis,
+// whichever way it is turned (so a spin about y does not shrink the raster).
+float axisLength(const Affine& m, int column) {
+    const float* c = &m.m[static_cast<std::size_t>(column) * 3];
+    return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+}
+
+struct Box {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool overlaps(const Box& o) const {
+        return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+    }
+};
+
+Box spriteBox(const DrawItem& item) {
+    const Sprite& s = *item.object->sprite;
+    Map2D m = Map2D::of(item.world);
+    Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
+    Box b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (Vec2 c : {lo, Vec2{lo.x + s.size.x, lo.y}, lo + s.size, Vec2{lo.x, lo.y + s.size.y}}) {
+        Vec2 p = m.apply(c);
+        b.minX = std::min(b.minX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxX = std::max(b.maxX, p.x);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+    return b;
+}
+
+void mix(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
+void tintPixels(SDL_Surface* s, SDL_Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+    for (int y = 0; y < s->h; ++y) {
+        Uint32* p = row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v = p[x];
+            auto ch = [&](int shift, Uint8 t) {
+                return static_cast<Uint8>(((v >> shift) & 0xff) * t / 255);
+            };
+            p[x] = argb(alphaOf(v), ch(16, tint.r), ch(8, tint.g), ch(0, tint.b));
+        }
+    }
+}
+
+Map2D flips(bool x, bool y) {
+    return {x ? -1.0f : 1.0f, 0, 0, y ? -1.0f : 1.0f, x ? 1.0f : 0.0f, y ? 1.0f : 0.0f};
+}
+
+float jellyPhase(const SceneObject& o) {
+    return static_cast<float>((o.id() * 2654435761ull) % 1000) / 1000.0f * 2 *
+           std::numbers::pi_v<float>;
+}
+
+} // namespace
+
+/// A textured (or flat) quad: the local box lo .. lo + size showing the texture
+/// region u0..u1 x v0..v1 (v0 at the top of the box). When the quad lands upright
+/// on screen at about the size of that region, it is snapped to whole pixels at
+/// exactly that size, which the software back end blits without scaling.
+struct Renderer::Quad {
+    Map2D toScreen;
+    Vec2 lo, size;
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    const Art* art = nullptr; ///< null: a rectangle of `color`
+    Vec2 anchor;              ///< local point snapping keeps in place
+    SDL_Color color{255, 255, 255, 255};
+};
+
+Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
+    : m_target(target), m_options(std::move(options)), m_art(target, m_options.dataDir),
+      m_text(target, m_options.fontFile), m_effects(target) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Scene& scene) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w != m_width || h != m_height) {
+        // Every size on screen changed: make rasters afresh at the new sizes.
+        m_art.clear();
+        m_text.clear();
+        m_effects.clear();
+        m_width = w;
+        m_height = h;
+    }
+    m_drawCalls = 0;
+    SDL_Color bg = toSdl(m_options.background);
+    SDL_SetRenderDrawColor(m_target, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(m_target);
+    // Pictureless quads take the draw blend mode (the software back end draws
+    // them as filled rectangles): without this their alpha would be ignored.
+    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
+
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    View view = View::of(scene);
+    Layer world;
+    float ax = view.zoom * fw / Viewport::kDesignWidth,
+          dy = -view.zoom * fh / Viewport::kDesignHeight;
+    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
+    world.pixelsPerUnitX = std::fabs(ax);
+    world.pixelsPerUnitY = std::fabs(dy);
+    Layer ui;
+    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
+                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
+    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
+    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
+
+    DrawList list = collectDrawList(scene);
+    double seconds = scene.clock().now();
+    drawLayer(list.world, world, seconds);
+    drawLayer(list.ui, ui, seconds);
+
+    m_art.endFrame();
+    m_text.endFrame();
+    m_effects.endFrame();
+}
+
+void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
+    std::vector<std::size_t> maskIndex;
+    std::vector<Box> boxes(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == DrawItem::Kind::Mask) maskIndex.push_back(i);
+        if (items[i].kind == DrawItem::Kind::Mask || items[i].kind == DrawItem::Kind::Sprite)
+            boxes[i] = spriteBox(items[i]);
+    }
+    std::vector<const DrawItem*> masks;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        const SceneObject& o = *item.object;
+        switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            masks.clear();
+            for (std::size_t m : maskIndex)
+                if (m > i && items[m].root == item.root && boxes[m].overlaps(boxes[i]))
+                    masks.push_back(&items[m]);
+            drawSprite(item, layer, seconds, masks);
+            break;
+        case DrawItem::Kind::Mask:
+            break;
+        case DrawItem::Kind::TextMesh:
+            drawText(item, layer, o.textMesh->text, o.textMesh->size, o.textMesh->color);
+            break;
+        case DrawItem::Kind::UiText:
+            drawText(item, layer, o.uiText->text, o.uiText->size, o.uiText->color);
+            break;
+        case DrawItem::Kind::Fill:
+            drawFill(item, layer);
+            break;
+        case DrawItem::Kind::Particles:
+            drawParticles(item, layer);
+            break;
+        }
+    }
+}
+
+void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double seconds,
+                          const std::vector<const DrawItem*>& masks) {
+    const SceneObject& o = *item.object;
+    const Sprite& s = *o.sprite;
+    Color color = o.toolkitSprite ? times(s.color, o.toolkitSprite->color) : s.color;
+    if (color.a <= 0.5f / 255) return;
+    int step = dissolveStep(s.dissolve);
+    if (step >= kDissolveSteps) return;
+
+    Map2D toScreen = layer.toScreen.after(Map2D::of(item.world));
+    Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
+    Vec2 need{std::fabs(s.size.x) * axisLength(item.world, 0) * layer.pixelsPerUnitX,
+              std::fabs(s.size.y) * axisLength(item.world, 1) * layer.pixelsPerUnitY};
+    if (need.x < 0.5f || need.y < 0.5f) return;
+
+    // Upright on screen (maybe mirrored by the transform): draw from a raster
+    // mirrored to match, so the quad's texture runs left to right, top to bottom.
+    Vec2 ex = toScreen.applyVector({s.size.x, 0}), ey = toScreen.applyVector({0, s.size.y});
+    bool upright = !s.jelly && std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
+    bool mirrorX = upright && ex.x < 0, mirrorY = upright && ey.y > 0;
+    bool flipX = s.flipX != mirrorX, flipY = s.flipY != mirrorY;
+
+    const Art* base = nullptr;
+    if (!s.image.empty()) base = &m_art.picture(s.image, need, flipX, flipY, o.path());
+    const Art* drawn = base;
+    if ((step > 0 || !masks.empty())) {
+        if (!base) base = &m_art.blank(need);
+        std::size_t maskHash = 0;
+        std::vector<MaskShape> shapes =
+            maskShapes(item, *base, mirrorX, mirrorY, layer, masks, maskHash);
+        if (step > 0 || !shapes.empty()) {
+            // A dissolving picture carries its tint in its pixels, so the glowing
+            // rim stays warm instead of taking the sprite's colour.
+            SDL_Color tint = step > 0 ? toSdl(color) : SDL_Color{255, 255, 255, 255};
+            if (step > 0) color.r = color.g = color.b = 1;
+            char tag[96];
+            std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x|m%zx", step, tint.r, tint.g, tint.b,
+                          maskHash);
+            const Art* effect = m_effects.get(base->key + tag, [&]() -> SurfacePtr {
+                SDL_Surface* px = m_art.pixels(*base);
+                if (!px) return nullptr;
+                SurfacePtr copy = mirrored(px, false, false);
+                if (!copy) return nullptr;
+                cutMasks(copy.get(), shapes);
+                tintPixels(copy.get(), tint);
+                dissolve(copy.get(), step);
+                return copy;
+            });
+            drawn = effect ? effect : base;
+        } else if (s.image.empty()) {
+            drawn = nullptr; // the masks missed it: a plain rectangle again
+        }
+    }
+
+    SDL_Color c = toSdl(color);
+    if (s.jelly) {
+        buildJelly(m_jelly, lo, s.size, 0, seconds, jellyPhase(o));
+        m_vertices.clear();
+        for (std::size_t i = 0; i < m_jelly.points.size(); ++i) {
+            Vec2 p = toScreen.apply(m_jelly.points[i]);
+            m_vertices.push_back({{p.x, p.y}, c, {m_jelly.uvs[i].x, m_jelly.uvs[i].y}});
+        }
+        geometry(drawn ? drawn->texture : nullptr, m_vertices.data(),
+                 static_cast<int>(m_vertices.size()), m_jelly.indices.data(),
+                 static_cast<int>(m_jelly.indices.size()));
+        return;
+    }
+    Quad q;
+    q.toScreen = toScreen;
+    q.lo = lo;
+    q.size = s.size;
+    if (mirrorX) std::swap(q.u0, q.u1);
+    if (mirrorY) std::swap(q.v0, q.v1);
+    q.art = drawn;
+    q.color = c;
+    emit(q);
+}
+
+std::vector<MaskShape> Renderer::maskShapes(const DrawItem& target, const Art& raster, bool mirrorX,
+                                            bool mirrorY, const Layer& layer,
+                                            const std::vector<const DrawItem*>& masks,
+                                            std::size_t& hash) {
+    std::vector<MaskShape> shapes;
+    if (masks.empty() || raster.width <= 0 || raster.height <= 0) return shapes;
+    const Sprite& s = *target.object->sprite;
+    float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
+    // Raster pixel -> the target's local units -> world. A flipped raster holds
+    // mirrored content but its pixels land where an unflipped one's would;
+    // only a transform that mirrors the quad swaps where they land.
+    Map2D pixelToWorld =
+        Map2D::of(target.world)
+            .after({s.size.x, 0, 0, s.size.y, -s.pivot.x * s.size.x, -s.pivot.y * s.size.y})
+            .after(flips(mirrorX, mirrorY))
+            .after({1 / w, 0, 0, -1 / h, 0, 1});
+    for (const DrawItem* m : masks) {
+        const SceneObject& mo = *m->object;
+        const Sprite& ms = *mo.sprite;
+        if (std::fabs(ms.size.x) < 1e-6f || std::fabs(ms.size.y) < 1e-6f) continue;
+        Map2D worldToMaskLocal;
+        if (!Map2D::of(m->world).inverse(worldToMaskLocal)) continue;
+        Map2D toBox = flips(ms.flipX, ms.flipY)
+                          .after({1 / ms.size.x, 0, 0, 1 / ms.size.y, ms.pivot.x, ms.pivot.y})
+                          .after(worldToMaskLocal)
+                          .after(pixelToWorld);
+        // Where the mask's box falls on the raster, to the eighth of a pixel:
+        // the key of the cut (a mask moving with its pizza keeps the same cut).
+        Map2D back;
+        if (!toBox.inverse(back)) continue;
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        std::size_t shapeHash = 0;
+        for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}) {
+            Vec2 p = back.apply(corner);
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+            mix(shapeHash, static_cast<std::size_t>(std::llround(p.x * 8)));
+            mix(shapeHash, static_cast<std::size_t>(std::llround(p.y * 8)));
+        }
+        Vec2 last = back.apply({0, 1});
+        minX = std::min(minX, last.x);
+        minY = std::min(minY, last.y);
+        maxX = std::max(maxX, last.x);
+        maxY = std::max(maxY, last.y);
+        if (maxX <= 0 || maxY <= 0 || minX >= w || minY >= h) continue;
+
+        MaskShape shape;
+        shape.toMask = toBox;
+        if (!ms.image.empty()) {
+            Vec2 need{std::fabs(ms.size.x) * axisLength(m->world, 0) * layer.pixelsPerUnitX,
+                      std::fabs(ms.size.y) * axisLength(m->world, 1) * layer.pixelsPerUnitY};
+            const Art& art =
+                m_art.picture(ms.image, {std::max(need.x, 1.0f), std::max(need.y, 1.0f)}, false,
+                              false, mo.path());
+            shape.alpha = m_art.pixels(art);
+            mix(shapeHash, std::hash<std::string>{}(art.key));
+        } else {
+            mix(shapeHash, 0xe111);
+        }
+        mix(hash, shapeHash);
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+void Renderer::drawText(const DrawItem& item, const Layer& layer, const std::string& text,
+                        float size, Color color) {
+    if (color.a <= 0.5f / 255 || !(size > 0)) return;
+    float pixels = size * axisLength(item.world, 1) * layer.pixelsPerUnitY;
+    if (pixels < 1) return;
+    int px = TextCache::pixelSizeFor(pixels);
+    const Art* art = m_text.text(text, px);
+    if (!art) return;
+    // The raster's pixels in the text's own units (letter height `size`).
+    float unit = size / static_cast<float>(px);
+    Vec2 box{static_cast<float>(art->width) * unit, static_cast<float>(art->height) * unit};
+    Quad q;
+    q.toScreen = layer.toScreen.after(Map2D::of(item.world));
+    q.lo = box * -0.5f;
+    q.size = box;
+    q.art = art;
+    q.color = toSdl(color);
+    emit(q);
+}
+
+void Renderer::drawFill(const DrawItem& item, const Layer& layer) {
+    const SceneObject& o = *item.object;
+    const FillImage& f = *o.fillImage;
+    float amount = std::clamp(f.amount, 0.0f, 1.0f);
+    if (amount <= 0 || f.color.a <= 0.5f / 255) return;
+    Vec2 need{std::fabs(f.size.x) * axisLength(item.world, 0) * layer.pixelsPerUnitX,
+              std::fabs(f.size.y) * axisLength(item.world, 1) * layer.pixelsPerUnitY};
+    if (need.x < 0.5f || need.y < 0.5f) return;
+    Quad q;
+    q.toScreen = layer.toScreen.after(Map2D::of(item.world));
+    q.lo = f.size * -0.5f;
+    q.size = f.size;
+    q.anchor = q.lo; // the edge the bar grows from stays put
+    q.color = toSdl(f.color);
+    if (!f.image.empty()) q.art = &m_art.picture(f.image, need, false, false, o.path());
+    // Reveal whole pixel columns (rows) of the raster, so the shown part is
+    // blitted pixel for pixel like any other picture.
+    float share = amount;
+    if (q.art && q.art->width > 0 && q.art->height > 0) {
+        float n = static_cast<float>(f.horizontal ? q.art->width : q.art->height);
+        share = std::round(amount * n) / n;
+        if (share <= 0) return;
+    }
+    if (f.horizontal) {
+        q.size.x *= share;
+        q.u1 = share;
+    } else {
+        q.size.y *= share;
+        q.v0 = 1 - share;
+    }
+    emit(q);
+}
+
+void Renderer::drawParticles(const DrawItem& item, const Layer& layer) {
+    const SceneObject& o = *item.object;
+    const ParticleEmitter& e = *o.particles;
+    for (const auto& p : e.particles) {
+        if (p.color.a <= 0.5f / 255) continue;
+        float d = p.size * layer.pixelsPerUnitX;
+        if (d < 0.5f) continue;
+        Quad q;
+        q.toScreen = layer.toScreen;
+        q.anchor = {p.pos.x, p.pos.y};
+        q.color = toSdl(p.color);
+        Vec2 box{p.size, p.size};
+        if (e.image.empty()) {
+            q.art = &m_art.disc(std::max(1, static_cast<int>(std::lround(d))));
+        } else {
+            q.art = &m_art.picture(e.image, {d, d}, false, false, o.path());
+            // The picture keeps its shape; the particle's size is its longer side.
+            float longer = static_cast<float>(std::max(q.art->width, q.art->height));
+            if (longer > 0)
+                box = {p.size * static_cast<float>(q.art->width) / longer,
+                       p.size * static_cast<float>(q.art->height) / longer};
+        }
+        q.lo = q.anchor - box * 0.5f;
+        q.size = box;
+        emit(q);
+    }
+}
+
+void Renderer::emit(const Quad& q) {
+    // Local corners bottom left, bottom right, top right, top left.
+    const Vec2 corner[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vec2 ex = q.toScreen.applyVector({q.size.x, 0}), ey = q.toScreen.applyVector({0, q.size.y});
+    bool upright = std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
+    m_vertices.clear();
+    bool snapped = false;
+    if (upright && q.art && q.art->texture) {
+        float rw = std::fabs(q.u1 - q.u0) * static_cast<float>(q.art->width);
+        float rh = std::fabs(q.v1 - q.v0) * static_cast<float>(q.art->height);
+        float sw = std::fabs(ex.x), sh = std::fabs(ey.y);
+        if (std::fabs(sw - rw) <= 0.03f * rw + 0.5f && std::fabs(sh - rh) <= 0.03f * rh + 0.5f) {
+            bool mirrorX = ex.x<0, mirrorY = ey.y> 0;
+            float iw = std::round(rw), ih = std::round(rh);
+            Vec2 a = q.toScreen.apply(q.anchor);
+            float fu = q.size.x != 0 ? (q.anchor.x - q.lo.x) / q.size.x : 0.5f;
+            float fv = q.size.y != 0 ? (q.anchor.y - q.lo.y) / q.size.y : 0.5f;
+            float left = std::round(a.x - (mirrorX ? 1 - fu : fu) * iw);
+            float top = std::round(a.y - (mirrorY ? fv : 1 - fv) * ih);
+            for (const Vec2& k : corner) {
+                bool right = (k.x > 0) != mirrorX, bottom = (k.y > 0) == mirrorY;
+                m_vertices.push_back({{left + (right ? iw : 0), top + (bottom ? ih : 0)},
+                                      q.color,
+                                      {k.x > 0 ? q.u1 : q.u0, k.y > 0 ? q.v0 : q.v1}});
+            }
+            snapped = true;
+        }
+    }
+    if (!snapped)
+        for (const Vec2& k : corner) {
+            Vec2 p = q.toScreen.apply({q.lo.x + k.x * q.size.x, q.lo.y + k.y * q.size.y});
+            m_vertices.push_back(
+                {{p.x, p.y}, q.color, {k.x > 0 ? q.u1 : q.u0, k.y > 0 ? q.v0 : q.v1}});
+        }
+    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    SDL_Texture* texture = q.art ? q.art->texture : nullptr;
+    bool quarterTurn = std::fabs(ex.x) < 0.01f && std::fabs(ey.y) < 0.01f;
+    if (quarterTurn && !snapped) {
+        // Turned a quarter: the corners form an upright box again, and the
+        // software back end would blit it as one without turning the picture.
+        // Two separate triangles keep it from taking them for a box.
+        geometry(texture, m_vertices.data(), 4, kQuad, 3);
+        geometry(texture, m_vertices.data(), 4, kQuad + 3, 3);
+        return;
+    }
+    geometry(texture, m_vertices.data(), 4, kQuad, 6);
+}
+
+void Renderer::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count,
+                        const int* indices, int indexCount) {
+    SDL_RenderGeometry(m_target, texture, vertices, count, indices, indexCount);
+    ++m_drawCalls;
+}
+
+} // namespace pk

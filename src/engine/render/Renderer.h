@@ -1,0 +1,93 @@
+#pragma once
+// Draws a scene through an SDL renderer: the window's (GPU or software) or a
+// SoftwareCanvas's, by the same code, so screenshots show what players see.
+// World through the camera over the 12.8 x 7.2 design area stretched to the
+// target, then the interface above it. Not the frame loop, not input.
+//
+// Sprites are textured quads (SDL_RenderGeometry) with the object's whole
+// transform seen from the front (a turn about y mirrors, a spin about y
+// narrows); tint and alpha multiply (sprite colour times toolkit colour); a
+// sprite without a picture is a rectangle of its colour. Effects (dissolve,
+// jelly, masks) are CPU work on rasters, so they look alike on every back end.
+//
+// A mask (Sprite::mask) is not drawn. It cuts its picture's shape (an ellipse
+// filling its box when it has none) out of the sprites drawn before it that it
+// overlaps, among the objects under the same top-level object — so a bite cuts
+// the pizza and its toppings but not the table or the room behind them.
+
+#include "engine/render/ArtCache.h"
+#include "engine/render/EffectCache.h"
+#include "engine/render/Jelly.h"
+#include "engine/render/Map2D.h"
+#include "engine/render/TextCache.h"
+#include "engine/scene/Parts.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class Scene;
+struct DrawItem;
+struct MaskShape;
+
+struct RenderOptions {
+    std::string dataDir = "data";                ///< pictures are named relative to it
+    std::string fontFile;                        ///< from findFont(); empty: no text
+    Color background{0.992f, 0.953f, 0.882f, 1}; ///< tiles; scenes cover it anyway
+};
+
+class Renderer {
+public:
+    /// `target` must outlive the renderer (it owns textures made for it).
+    Renderer(SDL_Renderer* target, RenderOptions options);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the target and draws the whole frame of `scene` into it, at the
+    /// target's current pixel size (rasters are made again when that changes).
+    /// Does not present.
+    void draw(const Scene& scene);
+
+    /// Geometry calls of the last frame (benchmarks).
+    int drawCalls() const { return m_drawCalls; }
+    const ArtCache& art() const { return m_art; }
+    const EffectCache& effects() const { return m_effects; }
+
+private:
+    struct Layer {
+        Map2D toScreen; ///< layer units (world or design area) -> target pixels
+        float pixelsPerUnitX = 100, pixelsPerUnitY = 100;
+    };
+    struct Quad;
+
+    void drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds);
+    void drawSprite(const DrawItem& item, const Layer& layer, double seconds,
+                    const std::vector<const DrawItem*>& masks);
+    void drawText(const DrawItem& item, const Layer& layer, const std::string& text, float size,
+                  Color color);
+    void drawFill(const DrawItem& item, const Layer& layer);
+    void drawParticles(const DrawItem& item, const Layer& layer);
+    void emit(const Quad& q);
+    void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                  int indexCount);
+    std::vector<MaskShape> maskShapes(const DrawItem& target, const Art& raster, bool mirrorX,
+                                      bool mirrorY, const Layer& layer,
+                                      const std::vector<const DrawItem*>& masks, std::size_t& hash);
+
+    SDL_Renderer* m_target;
+    RenderOptions m_options;
+    ArtCache m_art;
+    TextCache m_text;
+    EffectCache m_effects;
+    JellyMesh m_jelly;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    int m_width = 0, m_height = 0;
+    int m_drawCalls = 0;
+};
+
+} // namespace pk

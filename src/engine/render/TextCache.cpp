@@ -1,0 +1,110 @@
+#include "engine/render/TextCache.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/Pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace pk {
+namespace {
+
+constexpr std::uint64_t kIdleFrames = 300;
+
+bool readable(const std::filesystem::path& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+} // namespace
+
+std::string findFont(const std::string& setting, const std::string& dataDir) {
+    if (!setting.empty()) {
+        if (readable(setting)) return setting;
+        std::filesystem::path inData = std::filesystem::path(dataDir) / setting;
+        if (readable(inData)) return inData.string();
+        log::warn("font '" + setting + "' not found; using the default rounded font");
+    }
+    // Bold reads best at a glance for children who are only learning letters.
+    static const char* const kCandidates[] = {
+        "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+        "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf",
+        "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
+        "/usr/share/fonts/truetype/comic-neue/ComicNeue-Regular.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
+    for (const char* c : kCandidates)
+        if (readable(c)) return c;
+    return {};
+}
+
+TextCache::Library::Library() : ok(TTF_Init() == 0) {}
+TextCache::Library::~Library() {
+    if (ok) TTF_Quit();
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontFile) : m_renderer(renderer) {
+    if (!m_library.ok) {
+        log::error(std::string("cannot start the text library: ") + TTF_GetError());
+        return;
+    }
+    if (fontFile.empty()) {
+        log::error("no font found (install fonts-comic-neue or set 'font'); texts are not drawn");
+        return;
+    }
+    m_font.reset(TTF_OpenFont(fontFile.c_str(), 32));
+    if (!m_font)
+        log::error("cannot open font " + fontFile + ": " + TTF_GetError() +
+                   "; texts are not drawn");
+    else
+        m_fontSize = 32;
+}
+
+TextCache::~TextCache() {
+    m_entries.clear();
+    m_font.reset();
+}
+
+int TextCache::pixelSizeFor(float pixels) {
+    if (!(pixels > 0)) return 4;
+    return std::clamp(static_cast<int>(std::lround(pixels)), 4, 400);
+}
+
+const Art* TextCache::text(const std::string& text, int pixelSize) {
+    if (!m_font || text.empty()) return nullptr;
+    int size = pixelSizeFor(static_cast<float>(pixelSize));
+    std::string key = std::to_string(size) + '\x1f' + text;
+    auto it = m_entries.find(key);
+    if (it != m_entries.end()) {
+        it->second.lastUsed = m_frame;
+        return it->second.art.texture ? &it->second.art : nullptr;
+    }
+    if (m_fontSize != size && TTF_SetFontSize(m_font.get(), size) == 0) m_fontSize = size;
+    Entry e;
+    e.lastUsed = m_frame;
+    e.art.key = key;
+    SurfacePtr raw(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(),
+                                                  SDL_Color{255, 255, 255, 255}, 0));
+    if (raw) {
+        SurfacePtr argb = converted(raw.get());
+        if (argb) {
+            e.texture = upload(m_renderer, argb.get());
+            e.art.texture = e.texture.get();
+            e.art.width = argb->w;
+            e.art.height = argb->h;
+        }
+    }
+    Entry& stored = m_entries.emplace(std::move(key), std::move(e)).first->second;
+    return stored.art.texture ? &stored.art : nullptr;
+}
+
+void TextCache::endFrame() {
+    ++m_frame;
+    if (m_frame % 60 != 0) return;
+    std::erase_if(m_entries,
+                  [&](const auto& kv) { return kv.second.lastUsed + kIdleFrames < m_frame; });
+}
+
+} // namespace pk

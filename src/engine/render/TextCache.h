@@ -1,0 +1,60 @@
+#pragma once
+// Text ready to draw: the rounded font found once (the `font` setting, else
+// Comic Neue, else DejaVu Sans), each text rendered white at the pixel size it
+// is drawn at and tinted when drawn, so one raster serves every colour.
+// Not layout: a text is one block, lines split only at '\n'.
+
+#include "engine/render/ArtCache.h"
+#include "engine/render/SdlHandles.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace pk {
+
+/// The font file to draw with: `setting` when it names a readable file (as it is,
+/// or relative to `dataDir`), else the first of the usual Comic Neue and DejaVu
+/// Sans places that exists; empty when there is none.
+std::string findFont(const std::string& setting, const std::string& dataDir);
+
+class TextCache {
+public:
+    /// `renderer` must outlive the cache. An empty `fontFile` (or one that won't
+    /// open) logs one error and draws no text.
+    TextCache(SDL_Renderer* renderer, const std::string& fontFile);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// `text` in white, `pixelSize` px high letters (the font's em); null for
+    /// empty text or without a font. Valid until the next endFrame or clear.
+    const Art* text(const std::string& text, int pixelSize);
+    /// The same size as text() would draw it at, without rendering it.
+    static int pixelSizeFor(float pixels);
+    bool hasFont() const { return m_font != nullptr; }
+
+    void endFrame();
+    void clear() { m_entries.clear(); }
+
+private:
+    struct Library {
+        Library();
+        ~Library();
+        bool ok = false;
+    };
+    struct Entry {
+        Art art;
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
+
+    Library m_library; // first in, last out: fonts close before TTF_Quit
+    SDL_Renderer* m_renderer;
+    FontPtr m_font;
+    int m_fontSize = 0;
+    std::unordered_map<std::string, Entry> m_entries;
+    std::uint64_t m_frame = 0;
+};
+
+} // namespace pk
