@@ -1,17 +1,23 @@
 #include "app/GameRegistry.h"
 
+#include "ads/AdScripts.h"
 #include "app/FixtureScripts.h"
 #include "core/CoreScripts.h"
 #include "effects/EffectScripts.h"
-#include "input/InputScripts.h"
+#include "engine/ads/LocalAds.h"
 #include "engine/scene/ScriptRegistry.h"
+#include "frontend/FrontendScripts.h"
+#include "input/InputScripts.h"
 
 namespace pk {
 
 void registerGameScripts(ScriptRegistry& registry) {
     // The engine's end-to-end scripts drive these in the real binary.
     registerFixtureScripts(registry);
+    registerAdCardScript(registry);
+    registerAdScripts(registry);
     registerCoreScripts(registry);
+    registerFrontendScripts(registry);
     registerEffectScripts(registry);
     registerInputScripts(registry);
 }

@@ -83,24 +83,26 @@ public:
         ScriptType& m_type;
     };
 
-    /// Registers T under `name` (once; a second registration replaces the first).
+    /// Registers T under `name`. Registering a name again refills the same type
+    /// record, so scripts made from the earlier registration stay valid.
     template <class T> Builder<T> add(const std::string& name) {
-        auto type = std::make_unique<ScriptType>();
-        type->name = name;
-        ScriptType* raw = type.get();
-        type->create = [raw] {
+        auto& slot = m_byName[name];
+        if (!slot) slot = std::make_unique<ScriptType>();
+        ScriptType* raw = slot.get();
+        raw->name = name;
+        raw->methods.clear();
+        raw->fields.clear();
+        raw->create = [raw] {
             std::unique_ptr<Script> s = std::make_unique<T>();
             tagType(*s, raw);
             return s;
         };
-        type->copy = [raw](const Script& from) {
+        raw->copy = [raw](const Script& from) {
             std::unique_ptr<Script> s = std::make_unique<T>(static_cast<const T&>(from));
             tagType(*s, raw);
             return s;
         };
         m_byType[std::type_index(typeid(T))] = raw;
-        auto& slot = m_byName[name];
-        slot = std::move(type);
         return Builder<T>(*raw);
     }
 
