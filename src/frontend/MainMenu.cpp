@@ -1,0 +1,56 @@
+#include "frontend/MainMenu.h"
+
+#include "ads/Analytics.h"
+#include "core/Progress.h"
+#include "core/Utilities.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "frontend/ParentGate.h"
+#include "frontend/SoundSetting.h"
+
+namespace pk {
+namespace {
+
+// The mascot's long-idle pose (waving) is an animator parameter.
+void setIdleForLong(Scene& scene, bool value) {
+    SceneObject& body = scene.find("Body");
+    body.need(body.animator, "animator").parameters["isIdleForLong"] = value;
+}
+
+} // namespace
+
+void MainMenu::start() {
+    Engine::current()->setTimeScale(1);
+    sound::apply();
+    setIdleForLong(scene(), true);
+    for (const progress::Key* key :
+         {&progress::TotalCoins, &progress::LevelCompletedNo, &progress::HintShown})
+        progress::createIfMissing(*key);
+    analytics::startService();
+    invoke("EnableButtons", 1.0f);
+}
+
+void MainMenu::EnableButtons() {
+    Utilities& u = Utilities::Instance();
+    u.buttonEnableDisable("playBtn", true);
+    u.buttonEnableDisable("rateBtn", true);
+}
+
+void MainMenu::PlayFunction() {
+    setIdleForLong(scene(), false);
+    Utilities::Instance().buttonEnableDisable("playBtn", false);
+    invoke("PlayAction", 0.5f);
+}
+
+void MainMenu::PlayAction() {
+    Engine::current()->requestScene("CreatingElements");
+}
+
+void MainMenu::RateFunction() {
+    log::debug("rate");
+    ParentGate::openOutside(Engine::current()->settings().string("urls.storePage"));
+}
+
+} // namespace pk

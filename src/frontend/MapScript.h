@@ -1,0 +1,35 @@
+#pragma once
+// The level map: opens the levels up to one past the last one passed (the
+// padlock of an open level is hidden), and a second later lets exactly the
+// buttons without a visible padlock be pressed. The padlock picture is the one
+// source of truth for whether a level can be played. Also the way back to the
+// menu and on to the gift room.
+
+#include "engine/scene/Script.h"
+
+#include <string_view>
+#include <vector>
+
+namespace pk {
+
+class MapScript : public Script {
+public:
+    /// The level buttons, level 1 first. Each one's child tagged "locks" is its
+    /// padlock; its other children are shown when the level opens.
+    std::vector<SceneObject*> Buttons;
+
+    static constexpr std::string_view kLockTag = "locks";
+
+    void start() override;
+    /// Enables each button whose padlock is hidden, disables the others (1 s after start).
+    void EnableButtons();
+    void OpenMenu();      ///< the menu button: "MainMenu" after 0.5 s
+    void OpenGiftScene(); ///< the gift button: "GiftScene" after 0.5 s
+    void LoadMenu();
+    void LoadGiftScene();
+
+private:
+    void openButton(SceneObject& button);
+};
+
+} // namespace pk

@@ -1,0 +1,81 @@
+#include "frontend/ParentGate.h"
+
+#include "core/Utilities.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OpenUrl.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace pk {
+namespace {
+
+constexpr std::string_view kGateName = "parentGate";
+
+std::string numbered(std::string_view stem, int n) {
+    return std::string(stem) + std::to_string(n);
+}
+
+} // namespace
+
+std::string_view digitWord(int digit) {
+    static constexpr std::string_view kWords[] = {"zero", "one", "two",   "three", "four",
+                                                  "five", "six", "seven", "eight", "nine"};
+    return digit >= 0 && digit <= 9 ? kWords[digit] : std::string_view{};
+}
+
+void ParentGate::openOutside(const std::string& url) {
+    Engine& engine = *Engine::current();
+    if (!engine.settings().boolean("parentalGate")) {
+        openUrl(url);
+        return;
+    }
+    // The gate is switched off while closed, so look among every object.
+    for (SceneObject* o : engine.scene().findAll(kGateName))
+        if (auto* gate = o->get<ParentGate>()) {
+            gate->Ask(url);
+            return;
+        }
+    log::error("no parental gate '" + std::string(kGateName) + "' in scene '" +
+               engine.scene().name() + "': " + url + " was not opened");
+}
+
+void ParentGate::Ask(std::string url) {
+    m_url = std::move(url);
+    m_entered = 0;
+    Random& random = Random::shared();
+    object().setActive(true);
+    Utilities& u = Utilities::Instance();
+    for (int i = 0; i < kDigits; ++i) {
+        m_question[i] = random.range(0, 10);
+        u.changeText(numbered("gateWord", i + 1), digitWord(m_question[i]));
+        u.SpriteEnableDisable(numbered("gateTick", i + 1), false);
+    }
+}
+
+void ParentGate::Digit(SceneObject* key) {
+    if (m_url.empty() || !key) return; // a tap that outlived a closed card
+    auto it = std::find(Digits.begin(), Digits.end(), key);
+    int digit = it == Digits.end() ? -1 : static_cast<int>(it - Digits.begin());
+    if (digit != m_question[m_entered]) {
+        Close();
+        return;
+    }
+    ++m_entered;
+    Utilities::Instance().SpriteEnableDisable(numbered("gateTick", m_entered), true);
+    if (m_entered < kDigits) return;
+    std::string url = m_url;
+    Close();
+    openUrl(url);
+}
+
+void ParentGate::Close() {
+    m_url.clear();
+    m_entered = 0;
+    object().setActive(false);
+}
+
+} // namespace pk

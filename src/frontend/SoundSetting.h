@@ -1,0 +1,21 @@
+#pragma once
+// The sound on/off switch of the main menu, remembered in the progress store
+// under "SoundOn" (sound is on until a player turns it off). Off mutes the
+// engine's audio as a whole, so every sound of every scene goes quiet at once.
+// Not a volume control: sources keep playing and advancing, unheard.
+
+#include "core/Progress.h"
+
+namespace pk::sound {
+
+inline constexpr progress::Key SoundOn{"SoundOn", 1};
+
+/// The stored switch; on when it was never set.
+bool isOn();
+/// Stores the switch and applies it at once.
+void setOn(bool on);
+/// Makes the engine's audio follow the stored switch (each scene start: the
+/// audio may have been replaced, and a run may begin in any scene).
+void apply();
+
+} // namespace pk::sound
