@@ -1,0 +1,399 @@
+#include "../Fixture.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/audio/WavLength.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <unistd.h>
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EngineFixture;
+
+constexpr float kFrame = 1.0f / 60;
+
+void put(std::ofstream& o, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        o.put(char(v >> (8 * i) & 0xff));
+}
+
+/// A silent 16-bit PCM WAV; `extra` adds a LIST chunk before the data, as some writers do.
+void writeWav(const fs::path& p, float seconds, int rate = 22050, int channels = 1,
+              bool extra = false, bool streamedSize = false) {
+    std::ofstream o(p, std::ios::binary);
+    std::uint32_t frames = std::uint32_t(std::lround(seconds * float(rate)));
+    std::uint32_t bytes = frames * std::uint32_t(channels) * 2;
+    o.write("RIFF", 4);
+    put(o, 36 + bytes + (extra ? 12 : 0), 4);
+    o.write("WAVEfmt ", 8);
+    put(o, 16, 4);
+    put(o, 1, 2);
+    put(o, std::uint32_t(channels), 2);
+    put(o, std::uint32_t(rate), 4);
+    put(o, std::uint32_t(rate * channels * 2), 4);
+    put(o, std::uint32_t(channels * 2), 2);
+    put(o, 16, 2);
+    if (extra) {
+        o.write("LIST", 4);
+        put(o, 3, 4); // odd size: padded to 4
+        o.write("abc\0", 4);
+    }
+    o.write("data", 4);
+    put(o, streamedSize ? 0xffffffffu : bytes, 4);
+    for (std::uint32_t i = 0; i < bytes; ++i)
+        o.put(0);
+}
+
+/// A folder of clips with known lengths, removed after the test.
+struct ClipFolder {
+    fs::path dir = fs::temp_directory_path() /
+                   ("pk-audio-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    ClipFolder() {
+        fs::create_directories(dir);
+        writeWav(dir / "one.wav", 1.0f);
+        writeWav(dir / "half.wav", 0.5f);
+    }
+    ~ClipFolder() { fs::remove_all(dir); }
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+};
+
+/// Remembers what Audio asked of the device.
+struct Call {
+    std::string what;
+    VoiceId id = 0;
+    float value = 0; ///< start position, gain or paused flag
+};
+class RecordingOutput : public AudioOutput {
+public:
+    explicit RecordingOutput(std::vector<Call>& calls) : m_calls(calls) {}
+    void start(VoiceId id, const std::string&, float from, bool, float) override {
+        m_calls.push_back({"start", id, from});
+    }
+    void halt(VoiceId id) override { m_calls.push_back({"halt", id, 0}); }
+    void setPaused(VoiceId id, bool p) override { m_calls.push_back({"pause", id, float(p)}); }
+    void setGain(VoiceId id, float g) override { m_calls.push_back({"gain", id, g}); }
+    void setAllPaused(bool p) override { m_calls.push_back({"all", 0, float(p)}); }
+
+private:
+    std::vector<Call>& m_calls;
+};
+
+class Sounds : public EngineFixture {
+protected:
+    Sounds() {
+        auto a = std::make_unique<Audio>(SoundFolder(clips.dir.string()),
+                                         std::make_unique<RecordingOutput>(calls));
+        audio = a.get();
+        engine.setAudio(std::move(a));
+    }
+    SceneObject& source(const std::string& name, const std::string& clip, bool loop = false) {
+        SceneObject& o = scene().create(name);
+        o.sound = SoundSource{};
+        o.sound->clip = clip;
+        o.sound->loop = loop;
+        return o;
+    }
+    int count(const std::string& what) const {
+        return int(std::count_if(calls.begin(), calls.end(),
+                                 [&](const Call& c) { return c.what == what; }));
+    }
+    ClipFolder clips;
+    std::vector<Call> calls;
+    Audio* audio = nullptr;
+};
+
+TEST_F(Sounds, PositionAdvancesWithRealTimeWhateverTheTimeScale) {
+    SceneObject& s = source("tick_s", "one");
+    engine.setTimeScale(0.25f);
+    audio->play(s);
+    frames(1); // starts sounding in this frame
+    EXPECT_TRUE(audio->playing(s));
+    EXPECT_FLOAT_EQ(audio->position(s), 0);
+    frames(30);
+    EXPECT_NEAR(audio->position(s), 0.5f, 1e-3f);
+}
+
+TEST_F(Sounds, PlayAgainStartsOverFromTheBeginning) {
+    SceneObject& s = source("correct_s", "one");
+    audio->play(s);
+    frames(25);
+    ASSERT_GT(audio->position(s), 0.3f);
+    audio->play(s);
+    EXPECT_FLOAT_EQ(audio->position(s), 0);
+    frames(1);
+    ASSERT_EQ(count("start"), 2);
+    EXPECT_FLOAT_EQ(calls.back().value, 0) << "the device restarts at 0 too";
+}
+
+TEST_F(Sounds, ClipThatDoesNotLoopEndsAtItsRealLength) {
+    SceneObject& s = source("pop_s", "half");
+    audio->play(s);
+    frames(1 + 27); // 0.45 s
+    EXPECT_TRUE(audio->playing(s));
+    frames(6); // 0.55 s
+    EXPECT_FALSE(audio->playing(s));
+    EXPECT_FLOAT_EQ(audio->position(s), 0);
+    EXPECT_EQ(count("halt"), 1);
+}
+
+TEST_F(Sounds, LoopingClipWrapsWithoutRestartingTheDevice) {
+    SceneObject& s = source("liquidPour_s", "half", true);
+    audio->play(s);
+    frames(1 + 42); // 0.7 s
+    EXPECT_TRUE(audio->playing(s));
+    EXPECT_NEAR(audio->position(s), 0.2f, 1e-3f);
+    EXPECT_EQ(count("start"), 1);
+}
+
+TEST_F(Sounds, PauseHoldsThePositionAndResumeGoesOnFromIt) {
+    SceneObject& s = source("machine1_s", "one");
+    audio->play(s);
+    frames(1 + 12);
+    audio->pause(s);
+    frames(60);
+    EXPECT_FALSE(audio->playing(s));
+    EXPECT_NEAR(audio->position(s), 0.2f, 1e-3f);
+    audio->resume(s);
+    frames(6);
+    EXPECT_NEAR(audio->position(s), 0.3f, 1e-3f);
+    EXPECT_EQ(count("start"), 1) << "resuming must not start the clip again";
+    EXPECT_EQ(count("pause"), 2);
+}
+
+TEST_F(Sounds, IntervalStartsPartWayAndStopsAfterItsLength) {
+    SceneObject& s = source("grainPour_s", "one");
+    audio->playInterval(s, 0.2f, 0.5f);
+    frames(1);
+    ASSERT_EQ(count("start"), 1);
+    EXPECT_FLOAT_EQ(calls.front().value, 0.2f);
+    frames(17); // 0.283 s of its 0.3 s
+    EXPECT_TRUE(audio->playing(s));
+    frames(2);
+    EXPECT_FALSE(audio->playing(s));
+}
+
+TEST_F(Sounds, PartWrittenDirectlyDrivesTheDeviceLikeTheCalls) {
+    // Scripts may set the part's state instead of calling Audio.
+    SceneObject& s = source("salt_s", "one");
+    s.sound->playing = true;
+    s.sound->position = 0.4f;
+    frames(1);
+    ASSERT_EQ(count("start"), 1);
+    EXPECT_FLOAT_EQ(calls.back().value, 0.4f);
+    s.sound->paused = true;
+    frames(1);
+    EXPECT_EQ(count("pause"), 1);
+    s.sound->playing = false;
+    s.sound->paused = false;
+    frames(1);
+    EXPECT_EQ(count("halt"), 1);
+}
+
+TEST_F(Sounds, VolumeIsClampedAndMuteSilencesWithoutStopping) {
+    SceneObject& s = source("tick_s", "one", true);
+    struct Case {
+        float volume, gain;
+    };
+    const Case cases[] = {{0.5f, 0.5f}, {1.5f, 1}, {-1, 0}, {std::nanf(""), 0}};
+    audio->play(s);
+    frames(1);
+    for (const Case& c : cases) {
+        audio->setVolume(s, 0.25f); // a different value first, so every case changes the gain
+        frames(1);
+        audio->setVolume(s, c.volume);
+        frames(1);
+        EXPECT_FLOAT_EQ(calls.back().value, c.gain) << "volume " << c.volume;
+    }
+    audio->setVolume(s, 0.8f);
+    frames(1);
+    ASSERT_FLOAT_EQ(calls.back().value, 0.8f);
+    audio->setMuted(true);
+    float before = audio->position(s);
+    frames(6);
+    EXPECT_FLOAT_EQ(calls.back().value, 0);
+    EXPECT_TRUE(audio->playing(s));
+    EXPECT_GT(audio->position(s), before);
+    audio->setMuted(false);
+    frames(1);
+    EXPECT_FLOAT_EQ(calls.back().value, 0.8f);
+}
+
+TEST_F(Sounds, BackgroundHoldsEverySoundAndGameTimeUntilTheAppReturns) {
+    SceneObject& s = source("music_s", "one", true);
+    audio->play(s);
+    frames(1 + 6);
+    float at = audio->position(s);
+    double gameTime = engine.clock().now();
+    engine.setInBackground(true);
+    frames(30);
+    EXPECT_FLOAT_EQ(audio->position(s), at);
+    EXPECT_DOUBLE_EQ(engine.clock().now(), gameTime);
+    EXPECT_TRUE(audio->allPaused());
+    engine.setInBackground(false);
+    frames(6);
+    EXPECT_NEAR(audio->position(s), at + 0.1f, 1e-3f);
+    EXPECT_EQ(count("all"), 2);
+}
+
+TEST_F(Sounds, PlayOnAwakeStartsOnceAndSurvivorsPlayOnAcrossSceneChanges) {
+    SceneObject& holder = scene().create("SoundsHolder");
+    holder.survivesSceneLoad = true;
+    SceneObject& music = scene().create("music_s", &holder);
+    music.sound = SoundSource{};
+    music.sound->clip = "one";
+    music.sound->loop = true;
+    music.sound->playOnAwake = true;
+    SceneObject& local = source("tick_s", "one", true);
+    audio->play(local);
+    frames(1 + 12);
+    ASSERT_TRUE(audio->playing(music));
+    EXPECT_EQ(count("start"), 2);
+
+    engine.setScene(std::make_unique<Scene>("Next", engine.clock()));
+    frames(6);
+    SceneObject* kept = scene().tryFind("music_s");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(audio->playing(*kept));
+    EXPECT_NEAR(audio->position(*kept), 0.3f, 1e-3f) << "a survivor goes on, not over";
+    EXPECT_EQ(count("start"), 2);
+    EXPECT_EQ(count("halt"), 1) << "the old scene's sound goes with it";
+}
+
+TEST_F(Sounds, DestroyedSourceFallsSilent) {
+    SceneObject& s = source("oven_s", "one", true);
+    audio->play(s);
+    frames(1);
+    s.destroy();
+    frames(2);
+    EXPECT_EQ(count("halt"), 1);
+}
+
+TEST_F(Sounds, MissingClipDoesNotPlayAndIsReportedOnce) {
+    SceneObject& s = source("ghost_s", "no-such-clip");
+    audio->play(s);
+    frames(1);
+    audio->play(s);
+    frames(1);
+    EXPECT_FALSE(audio->playing(s));
+    EXPECT_EQ(count("start"), 0);
+    int said = 0;
+    for (auto& l : logs.lines)
+        said += l.find("no-such-clip") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
+TEST_F(Sounds, ClipNamesCannotReachOutsideTheFolder) {
+    writeWav(clips.dir.parent_path() / "outside.wav", 1.0f);
+    EXPECT_FALSE(audio->clipLength("../outside"));
+    EXPECT_TRUE(audio->clipLength("one"));
+    fs::remove(clips.dir.parent_path() / "outside.wav");
+}
+
+TEST_F(Sounds, OneShotPlaysOverARunningSourceAndEndsByItself) {
+    SceneObject& s = source("walk_s", "one", true);
+    audio->play(s);
+    frames(1 + 6);
+    float at = audio->position(s);
+    s.sound->clip = "half";
+    audio->playOneShot(s);
+    s.sound->clip = "one"; // the main voice keeps its clip
+    EXPECT_EQ(audio->oneShotsPlaying(s), 1);
+    frames(6);
+    EXPECT_NEAR(audio->position(s), at + 0.1f, 1e-3f) << "the source is not restarted";
+    frames(30);
+    EXPECT_EQ(audio->oneShotsPlaying(s), 0);
+    audio->playOneShot(s);
+    audio->stop(s);
+    EXPECT_EQ(audio->oneShotsPlaying(s), 0) << "stop ends the one-shots too";
+}
+
+TEST_F(Sounds, TakingASoundFromAnObjectWithoutOneNamesIt) {
+    SceneObject& o = scene().create("plate");
+    try {
+        audio->play(o);
+        FAIL();
+    } catch (const MissingPartError& e) {
+        EXPECT_STREQ(e.what(), "'plate' has no sound source");
+    }
+}
+
+TEST(WavLength, ReadsTheLengthFromTheHeader) {
+    ClipFolder f;
+    struct Case {
+        const char* name;
+        float seconds;
+        int rate, channels;
+        bool extra, streamed;
+    };
+    const Case cases[] = {
+        {"mono", 1.0f, 22050, 1, false, false},
+        {"stereo", 0.5f, 44100, 2, false, false},
+        {"list-chunk-first", 0.25f, 22050, 1, true, false},
+        {"streamed-size", 0.75f, 22050, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        fs::path p = f.dir / (std::string(c.name) + ".wav");
+        writeWav(p, c.seconds, c.rate, c.channels, c.extra, c.streamed);
+        auto len = wavLength(p.string());
+        ASSERT_TRUE(len) << c.name;
+        EXPECT_NEAR(*len, c.seconds, 1e-4f) << c.name;
+    }
+}
+
+TEST(WavLength, RejectsWhatIsNotAWholeWav) {
+    ClipFolder f;
+    std::ofstream(f.dir / "text.wav") << "not a sound at all";
+    writeWav(f.dir / "cut.wav", 1.0f);
+    fs::resize_file(f.dir / "cut.wav", 30); // ends inside the header
+    EXPECT_FALSE(wavLength((f.dir / "missing.wav").string()));
+    EXPECT_FALSE(wavLength((f.dir / "text.wav").string()));
+    EXPECT_FALSE(wavLength((f.dir / "cut.wav").string()));
+}
+
+// The real mixer on SDL's dummy driver (the tests run with SDL_AUDIODRIVER=dummy).
+TEST(MixerOutput, PlaysStopsAndGrowsChannelsForEverySource) {
+    std::string error;
+    auto out = MixerOutput::open(error);
+    if (!out) GTEST_SKIP() << error;
+    ClipFolder f;
+    MixerOutput* mixer = out.get();
+    Clock clock;
+    Scene scene("Mixer", clock);
+    Audio audio(SoundFolder(f.dir.string()), std::move(out));
+    const int sources = mixer->channels() + 4;
+    std::vector<SceneObject*> all;
+    for (int i = 0; i < sources; ++i) {
+        SceneObject& o = scene.create("s" + std::to_string(i));
+        o.sound = SoundSource{};
+        o.sound->clip = "one";
+        o.sound->loop = true;
+        audio.play(o);
+        all.push_back(&o);
+    }
+    audio.update(scene, kFrame);
+    EXPECT_GE(mixer->channels(), sources);
+    EXPECT_EQ(mixer->channelsPlaying(), sources);
+    audio.playInterval(*all[0], 0.5f, 0.9f); // a start part-way into a loop
+    audio.update(scene, kFrame);
+    EXPECT_EQ(mixer->channelsPlaying(), sources);
+    for (SceneObject* o : all)
+        audio.stop(*o);
+    audio.update(scene, kFrame);
+    EXPECT_EQ(mixer->channelsPlaying(), 0);
+}
+
+} // namespace
+} // namespace pk
