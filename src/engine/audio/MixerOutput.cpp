@@ -51,10 +51,14 @@ MixerOutput::MixerOutput(Opened, int rate, int bytesPerFrame, bool ownsAudio)
     : m_rate(rate), m_bytesPerFrame(std::max(1, bytesPerFrame)), m_ownsAudio(ownsAudio) {}
 
 MixerOutput::~MixerOutput() {
+    // The app may have shut SDL down before the engine (and this) goes: then
+    // the device is gone and only the memory is left to free.
+    bool open = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     // Halting first: the mixer thread must be done with every chunk before it is freed.
-    Mix_HaltChannel(-1);
+    if (open) Mix_HaltChannel(-1);
     m_voices.clear();
     m_clips.clear();
+    if (!open) return;
     Mix_CloseAudio();
     if (m_ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -363,8 +363,9 @@ TEST(WavLength, RejectsWhatIsNotAWholeWav) {
     EXPECT_FALSE(wavLength((f.dir / "cut.wav").string()));
 }
 
-// The real mixer on SDL's dummy driver (the tests run with SDL_AUDIODRIVER=dummy).
+// The real mixer on SDL's dummy driver: plays in time, heard by no one.
 TEST(MixerOutput, PlaysStopsAndGrowsChannelsForEverySource) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::string error;
     auto out = MixerOutput::open(error);
     if (!out) GTEST_SKIP() << error;
