@@ -4,6 +4,7 @@
 #include "app/harness/Aim.h"
 #include "app/harness/Recorder.h"
 #include "engine/Engine.h"
+#include "engine/ads/LocalAds.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 
@@ -247,6 +248,19 @@ Seen evaluate(const Condition& c, const Context& x) {
         int e = x.record.errors();
         return known(compare(static_cast<double>(e), c.op, n[0]),
                      std::to_string(e) + (e == 1 ? " error" : " errors"));
+    }
+    case CK::Ad:
+    case CK::AdCount: {
+        auto* ads = dynamic_cast<LocalAds*>(AdKits::shared().display);
+        if (!ads) return unknown("no local ads in this run");
+        AdKind kind{};
+        parseAdKind(c.text, kind);
+        if (c.kind == CK::Ad)
+            return known(ads->onScreen(kind), std::string(ads->onScreen(kind) ? "a " : "no ") +
+                                                  c.text + " ad on screen");
+        int shown = ads->shownCount(kind);
+        return known(compare(static_cast<double>(shown), c.op, n[0]),
+                     std::to_string(shown) + " " + c.text + " ads shown");
     }
     }
     return unknown("unknown condition");

@@ -1,5 +1,7 @@
 #include "app/harness/Parser.h"
 
+#include "engine/ads/LocalAds.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -187,6 +189,8 @@ const std::map<std::string, CondSpec, std::less<>>& condSpecs() {
         {"opened", {CK::Opened, 1, 0, "opened \"PREFIX\""}},
         {"timescale", {CK::TimeScale, 1, 0, "timescale X"}},
         {"errors", {CK::Errors, 2, 0, "errors OP N"}},
+        {"ad", {CK::Ad, 1, 0, "ad KIND"}},
+        {"adcount", {CK::AdCount, 3, 0, "adcount KIND OP N"}},
     };
     return specs;
 }
@@ -240,6 +244,19 @@ Condition parseCondition(Tokens t, int line) {
         c.op = a.op(0);
         c.numbers.push_back(static_cast<double>(a.integer(1)));
         break;
+    case CK::Ad:
+    case CK::AdCount: {
+        c.text = a.text(0);
+        AdKind kind;
+        if (!parseAdKind(c.text, kind))
+            a.fail("unknown ad kind '" + c.text +
+                   "' (banner, static, video, display-interstitial, rewarded)");
+        if (spec.kind == CK::AdCount) {
+            c.op = a.op(1);
+            c.numbers.push_back(static_cast<double>(a.integer(2)));
+        }
+        break;
+    }
     case CK::TimeScale:
         numbersFrom(0, 1);
         break;
@@ -350,7 +367,8 @@ Command parseCommand(Tokens t, int line) {
         c.condition = parseCondition(t.subspan(1), line);
     } else if (word == "set") {
         if (a.size() == 0)
-            a.fail("usage: set store KEY N | set field NAME VALUE | set timescale X");
+            a.fail("usage: set store KEY N | set field NAME VALUE | set timescale X | set ads "
+                   "ready|unready|fail");
         const std::string& what = a.text(0);
         if (what == "store") {
             a.count(3, 3, "set store KEY N");
@@ -368,8 +386,15 @@ Command parseCommand(Tokens t, int line) {
             a.count(2, 2, "set timescale X");
             c.kind = K::SetTimeScale;
             c.number = a.nonNegative(1);
+        } else if (what == "ads") {
+            a.count(2, 2, "set ads ready|unready|fail");
+            c.kind = K::SetAds;
+            c.value = a.text(1);
+            AdFill fill;
+            if (c.value == "always" || c.value == "never" || !parseAdFill(c.value, fill))
+                a.fail("usage: set ads ready|unready|fail");
         } else {
-            a.fail("unknown setting '" + what + "' (store, field or timescale)");
+            a.fail("unknown setting '" + what + "' (store, field, timescale or ads)");
         }
     } else if (word == "util") {
         if (a.size() == 0) a.fail("usage: util OPERATION ARG...");

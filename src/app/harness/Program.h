@@ -41,6 +41,8 @@ struct Condition {
         Opened,
         TimeScale,
         Errors,
+        Ad,      ///< an ad of a kind is on screen
+        AdCount, ///< how many ads of a kind were shown
     };
     Kind kind = Kind::Active;
     bool negated = false;
@@ -77,6 +79,7 @@ struct Command {
         SetStore,
         SetField,
         SetTimeScale,
+        SetAds,
         Util,
         Screenshot,
         Dump,

@@ -4,6 +4,7 @@
 #include "app/harness/Aim.h"
 #include "app/harness/Recorder.h"
 #include "engine/Engine.h"
+#include "engine/ads/LocalAds.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 
@@ -283,6 +284,16 @@ void Runner::execute(const Command& c) {
     case K::SetTimeScale:
         m_engine.setTimeScale(static_cast<float>(c.number));
         break;
+    case K::SetAds: {
+        auto* ads = dynamic_cast<LocalAds*>(AdKits::shared().display);
+        AdFill fill{};
+        parseAdFill(c.value, fill);
+        if (ads)
+            ads->setFill(fill);
+        else
+            fail(c, "no local ads in this run");
+        break;
+    }
     case K::Util:
         if (!hooks.util) {
             fail(c, "no game hooks");
