@@ -48,7 +48,9 @@ void run(SceneObject& dragged, const DropRule& rule, const DropStep& step) {
     case DropAction::KetchupRub: {
         std::string layer = GameManager::Instance().pizzaShape + "KetchupLayer";
         if (u.getYScale(layer) < 1) {
-            u.changeColorSprite(layer, 1, 1, 1, u.getAlphaSprite(layer) + kRubStep);
+            // A layer that starts nearly opaque must not be pushed past full alpha.
+            float alpha = std::min(1.0f, u.getAlphaSprite(layer) + kRubStep);
+            u.changeColorSprite(layer, 1, 1, 1, alpha);
             u.changeScale(layer, u.getXScale(layer) + kRubStep, u.getYScale(layer) + kRubStep);
             return; // keeps dragging
         }

@@ -241,6 +241,15 @@ TEST_F(KetchupRub, EachFrameOverThePizzaGrowsTheLayerAndTheRubEndsOnceItIsFull) 
     EXPECT_NEAR(layer->localScale().y, 1.0025f, 1e-5);
 }
 
+TEST_F(KetchupRub, AlphaNeverPassesFullWhileTheLayerGrows) {
+    layer->setLocalScale({0.5f, 0.5f, 1});
+    layer->sprite->color.a = 0.998f;
+    moveTo({3, 1});
+    frames(2);
+    EXPECT_FLOAT_EQ(layer->sprite->color.a, 1.0f);
+    EXPECT_NEAR(layer->localScale().y, 0.515f, 1e-5);
+}
+
 TEST_F(KetchupRub, PadReleasedBeforeTheLayerIsFullSnapsBackSilently) {
     moveTo({3, 1});
     release();
