@@ -8,6 +8,7 @@
 #include "engine/scene/ScriptRegistry.h"
 #include "frontend/FrontendScripts.h"
 #include "input/InputScripts.h"
+#include "restaurant/RestaurantScripts.h"
 
 namespace pk {
 
@@ -20,6 +21,7 @@ void registerGameScripts(ScriptRegistry& registry) {
     registerFrontendScripts(registry);
     registerEffectScripts(registry);
     registerInputScripts(registry);
+    registerRestaurantScripts(registry);
 }
 
 } // namespace pk

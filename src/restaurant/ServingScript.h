@@ -1,0 +1,96 @@
+#pragma once
+// The restaurant's script on "ServingScene": the level's target card, each
+// customer's visit (choice, walk-in, order bubble, the pan to the station, the
+// meal, the coin pile, the walk-out), the level result with its card buttons,
+// the restaurant reset between customers and the restaurant's ad placements.
+// Not the station's toppings and bake (PreppingPizza) nor the patience count (TimeScript).
+
+#include "engine/scene/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class ServingScript : public Script {
+public:
+    // Scene data.
+    SceneObject* ratingMenu = nullptr;
+    std::vector<SceneObject*> customers; ///< "cat", "dog", "raccoon" in any order
+    std::vector<std::string> shapes;     ///< "circle", "kitty", "heart", "star"
+    std::vector<std::string> flavors;    ///< "tomato", "mushroom", "capsicum"
+    SceneObject* LevelPassedPrompt = nullptr;
+    SceneObject* LevelFailedPrompt = nullptr;
+    SceneObject* timeMeter = nullptr;
+
+    // The current visit.
+    SceneObject* customer = nullptr;
+    int randCustomer = 0;
+    int randShape = 0;
+    int randFlavor = 0;
+    int depthMaskCounter = 0; ///< one more than the bites the pizza takes
+    std::string flavor;
+    std::string shape;
+    /// False from a walk-in until that customer, served, has walked out again.
+    bool isReady = false;
+
+    void start() override;
+    /// The reward credit: a watched rewarded video pays 30 coins, once.
+    void update() override;
+
+    // Arrival and order.
+    void ChooseCharacterAndPizza();
+    void CloseTargetPrompt();
+    void MoveInCharacter();
+    void OrderPizza();
+    void ShowPopUp();
+    void LoadPrepScene();
+    void LoadPrepSceneEffect();
+    void onTaskComplete();
+
+    // Patience ran out.
+    void CustomerMoveOutOnFail();
+    void ResetCustomerPosition();
+    /// True from a time-out on: the visit is over and the level failed, so
+    /// nothing at the station may go on with the order (the bake stops).
+    bool timedOut() const { return m_timedOut; }
+
+    // The meal and the coins.
+    void PlayEatingAnimation();
+    void TakeCoins();
+    void AddThirtyCoins();
+
+    // Level result and the cards.
+    void CheckForLevelComplete();
+    void ReloadFunction();
+    void LoadNextLevel();
+    void ShowMap();
+    void HomeFunction();
+    void OpenGiftScene();
+    void LoadGiftScene();
+
+    void ResetEverything();
+
+private:
+    Sequence MoveInTargetDialogue();
+    Sequence PlayEatingAnimationAction();
+    Sequence TakeCoinsAction();
+    Sequence EnableExtraCoinsBtn();
+    Sequence celebration();
+
+    void afterCoinsCheck();
+    void decideLevelResult();
+    void bringNextCustomer();
+    void walkOut(const char* onArrival);
+    void clearOrderBubble(const std::string& bubble);
+    void setMood(std::string_view mood);
+    void showCard(SceneObject* shown, SceneObject* hidden);
+    void leaveRestaurant(const char* logLine, const char* sceneName);
+
+    bool m_timedOut = false;
+    /// From the coin tap until the coins are paid (1 s later): the pile is
+    /// gone but the level check must still wait for the payment.
+    bool m_coinsPaying = false;
+};
+
+} // namespace pk
