@@ -3,6 +3,7 @@
 #include "ads/ExhibitAds.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "frontend/SoundSetting.h"
 
 namespace pk {
@@ -16,7 +17,15 @@ void Loading::start() {
 
 void Loading::ChangeLevel() {
     ExhibitAds::Instance().PrepareInterstitial();
-    Engine::current()->requestScene(GameManager::Instance().sceneToLoad);
+    const std::string& next = GameManager::Instance().sceneToLoad;
+    if (next.empty()) {
+        // Nothing to go on to would leave the child on this screen for good:
+        // say so, and go back to the map, the one way in here.
+        log::error("loading: GameManager.sceneToLoad is empty; back to the map");
+        Engine::current()->requestScene("MapScene");
+        return;
+    }
+    Engine::current()->requestScene(next);
 }
 
 } // namespace pk
