@@ -9,6 +9,7 @@
 #include "frontend/FrontendScripts.h"
 #include "input/InputScripts.h"
 #include "restaurant/RestaurantScripts.h"
+#include "station/StationScripts.h"
 
 namespace pk {
 
@@ -22,6 +23,7 @@ void registerGameScripts(ScriptRegistry& registry) {
     registerEffectScripts(registry);
     registerInputScripts(registry);
     registerRestaurantScripts(registry);
+    registerStationScripts(registry);
 }
 
 } // namespace pk
