@@ -19,6 +19,12 @@ struct BigScene {
     }
 };
 
+// The name of an existing child, spread over the whole scene.
+std::string childName(int i) {
+    int k = (i * 7919) % 4950;
+    return "obj" + std::to_string((k % 50) * 100 + k / 50);
+}
+
 BigScene& big() {
     static BigScene b;
     return b;
@@ -28,7 +34,7 @@ void FindByIndex(benchmark::State& state) {
     pk::Scene& s = big().scene;
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&s.find("obj" + std::to_string((i++ * 7919) % 4900)));
+        benchmark::DoNotOptimize(&s.find(childName(i++)));
     }
 }
 BENCHMARK(FindByIndex);
@@ -37,7 +43,7 @@ void FindByLinearScan(benchmark::State& state) {
     pk::Scene& s = big().scene;
     int i = 0;
     for (auto _ : state) {
-        std::string name = "obj" + std::to_string((i++ * 7919) % 4900);
+        std::string name = childName(i++);
         pk::SceneObject* found = nullptr;
         s.forEach(
             [&](pk::SceneObject& o) {
