@@ -1,29 +1,545 @@
 #include "restaurant/ServingScript.h"
 
-namespace pk {
+#include "ads/Analytics.h"
+#include "ads/RewardedVideoScript.h"
+#include "core/GameManager.h"
+#include "core/Levels.h"
+#include "core/Progress.h"
+#include "core/Utilities.h"
+#include "core/VoiceLines.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+#include "restaurant/AdPlacements.h"
+#include "restaurant/LevelCheck.h"
+#include "restaurant/PriceBands.h"
+#include "restaurant/RestaurantObjects.h"
+#include "restaurant/RestaurantReset.h"
+#include "restaurant/TimeScript.h"
+#include "restaurant/VisitTables.h"
 
-void ServingScript::start() {}
-void ServingScript::update() {}
-void ServingScript::ChooseCharacterAndPizza() {}
-void ServingScript::CloseTargetPrompt() {}
-void ServingScript::MoveInCharacter() {}
-void ServingScript::OrderPizza() {}
-void ServingScript::ShowPopUp() {}
-void ServingScript::LoadPrepScene() {}
-void ServingScript::LoadPrepSceneEffect() {}
-void ServingScript::onTaskComplete() {}
-void ServingScript::CustomerMoveOutOnFail() {}
-void ServingScript::ResetCustomerPosition() {}
-void ServingScript::PlayEatingAnimation() {}
-void ServingScript::TakeCoins() {}
-void ServingScript::AddThirtyCoins() {}
-void ServingScript::CheckForLevelComplete() {}
-void ServingScript::ReloadFunction() {}
-void ServingScript::LoadNextLevel() {}
-void ServingScript::ShowMap() {}
-void ServingScript::HomeFunction() {}
-void ServingScript::OpenGiftScene() {}
-void ServingScript::LoadGiftScene() {}
-void ServingScript::ResetEverything() {}
+#include <array>
+#include <string>
+
+namespace pk {
+namespace {
+
+constexpr float kPatience = 120;     // seconds each customer waits
+constexpr float kRestingX = -6.9f;   // where customers wait and every walk-out ends
+constexpr float kCounterX = -1.0f;   // where a customer orders
+constexpr float kWalkTime = 3.0f;    // seconds, either way
+constexpr int kCelebrationMoods = 3; // "isExcited1" .. "isExcited3"
+
+constexpr std::array<std::string_view, 5> kMoods{"isSad", "isFalling", "isExcited1", "isExcited2",
+                                                 "isExcited3"};
+
+// The debug line of the next-level rule, by the customers the new level needs.
+constexpr std::array<std::string_view, 5> kNextLevelLogs{"InBetween1&3", "InBetween4&6",
+                                                         "InBetween7&9", "InBetween10&12", "In13"};
+
+Utilities& u() {
+    return Utilities::Instance();
+}
+
+std::string text(bool b) {
+    return b ? "True" : "False";
+}
+
+void clearLevelCounters() {
+    GameManager& gm = GameManager::Instance();
+    gm.customerCount = 0;
+    gm.earnedCoinsInLevel = 0;
+    gm.earnedCoins = 0;
+}
+
+std::string cameraName(const Scene& scene) {
+    SceneObject* camera = scene.camera();
+    if (!camera) throw std::runtime_error("the scene has no camera");
+    return camera->name();
+}
+
+TimeScript& patienceTimer(const Scene& scene) {
+    SceneObject& bar = anyNamed(scene, "timerImg");
+    auto* timer = bar.get<TimeScript>();
+    if (!timer) throw MissingPartError(bar.name(), "TimeScript");
+    return *timer;
+}
+
+bool coinsOnCounter(const Scene& scene) {
+    SceneObject& pile = scene.find("coinsBtn");
+    return pile.need(pile.button, "button").enabled;
+}
+
+// Every object under `root` (itself included) whose button calls `method`.
+template <class F> void forEachButtonCalling(SceneObject& root, std::string_view method, F&& fn) {
+    if (root.button && root.button->method == method) fn(root);
+    for (std::size_t i = 0; i < root.childCount(); ++i)
+        forEachButtonCalling(root.child(i), method, fn);
+}
+
+// The children of `parent` tagged `tag`, each by its (unique) name.
+template <class F>
+void forEachTagged(const Scene& scene, std::string_view parent, std::string_view tag, F&& fn) {
+    SceneObject& p = scene.find(parent);
+    for (std::size_t i = 0; i < p.childCount(); ++i)
+        if (p.child(i).tag() == tag) fn(p.child(i));
+}
+
+} // namespace
+
+// --- Arrival and order -------------------------------------------------------------
+
+void ServingScript::start() {
+    Engine::current()->setTimeScale(1);
+    analytics::levelStarted();
+    GameManager& gm = GameManager::Instance();
+    setAnyText(scene(), "coinCountText", std::to_string(progress::get(progress::TotalCoins)));
+    u().changeText("levelNumber", std::to_string(gm.levelNo));
+    u().changeText("customerNumber", std::to_string(gm.customerNo));
+    u().changeText("coinNumber", std::to_string(gm.coinNo));
+    ChooseCharacterAndPizza();
+    Script::start(MoveInTargetDialogue(), "MoveInTargetDialogue");
+}
+
+void ServingScript::ChooseCharacterAndPizza() {
+    TimeScript& timer = patienceTimer(scene());
+    timer.maxTime = kPatience;
+    timer.ResetTime();
+    setFill(timer.object(), 1);
+
+    GameManager& gm = GameManager::Instance();
+    gm.customerArrived = true;
+    gm.customerServed = false;
+
+    // No character twice in a row; a substitute does not count as the last one
+    // drawn, so it may come twice.
+    randCustomer = Random::shared().range(0, 3);
+    if (randCustomer != gm.prevCustomer)
+        gm.prevCustomer = randCustomer;
+    else
+        randCustomer = randCustomer == 0 ? 2 : randCustomer - 1;
+    randShape = Random::shared().range(0, 4);
+    randFlavor = Random::shared().range(0, 3);
+
+    customer = customers.at(static_cast<std::size_t>(randCustomer));
+    flavor = flavors.at(static_cast<std::size_t>(randFlavor));
+    shape = shapes.at(static_cast<std::size_t>(randShape));
+    gm.pizzaFlavor = flavor;
+    gm.pizzaShape = shape;
+    if (auto counter = depthMaskCounterFor(shape)) depthMaskCounter = *counter;
+}
+
+Sequence ServingScript::MoveInTargetDialogue() {
+    co_await wait(1);
+
+    u().playSound("oldSwish");
+    u().moveWithTime("TargetPrompt", 0, 0, true, 1, "easeOutBounce", "none");
+    co_await wait(1);
+
+    u().buttonEnableDisable("closeTargetBtn", true);
+}
+
+void ServingScript::CloseTargetPrompt() {
+    u().changePosition("TargetPrompt", 0, 6);
+    invoke("MoveInCharacter", 0.5f);
+}
+
+void ServingScript::MoveInCharacter() {
+    isReady = false;
+    log::debug("moveInCharacter");
+    const std::string who = need(customer, "customer").name();
+    u().playSound("walk_s");
+    setAnimatorBool(scene(), who, "isWalking", true);
+    scene().tweens().request(*customer, TweenKind::Move,
+                             {{"x", kCounterX},
+                              {"islocal", true},
+                              {"time", kWalkTime},
+                              {"easetype", std::string("linear")},
+                              {"looptype", std::string("none")},
+                              {"oncomplete", std::string("OrderPizza")},
+                              {"oncompletetarget", &object()}});
+}
+
+void ServingScript::OrderPizza() {
+    u().stopSound("walk_s");
+    setAnimatorBool(scene(), need(customer, "customer").name(), "isWalking", false);
+    onTaskComplete();
+    invoke("ShowPopUp", 1);
+}
+
+void ServingScript::ShowPopUp() {
+    SceneObject& meter = need(timeMeter, "timeMeter");
+    meter.setActive(true);
+    TimeScript& timer = patienceTimer(scene());
+    if (meter.childCount() > 0 && meter.child(0).activeInHierarchy())
+        if (auto* first = meter.child(0).get<TimeScript>()) {
+            first->maxTime = timer.maxTime;
+            setFill(first->object(), 1);
+            first->ResetTime();
+        }
+    GameManager::Instance().timePass = true;
+    timer.enabled = true;
+
+    const std::string bubble = need(customer, "customer").name() + "Prompt";
+    u().SpriteEnableDisable(bubble, true);
+    u().buttonEnableDisable(bubble, true);
+    forEachTagged(scene(), bubble, shape, [&](SceneObject& group) {
+        const std::string g = nameOf(group);
+        u().changeScaleToOne(g);
+        forEachTagged(scene(), g, flavor, [&](SceneObject& picture) {
+            u().SpriteEnableDisable(nameOf(picture), true);
+        });
+    });
+
+    // The plate now carries the empty base of the ordered shape, tappable.
+    forEachTagged(scene(), "woodenPlate", shape, [&](SceneObject& base) {
+        const std::string b = nameOf(base);
+        u().changeScaleToOne(b);
+        u().enableDisablePC(b, true);
+    });
+
+    forEachTagged(scene(), "referencePopUp", shape, [&](SceneObject& reference) {
+        const std::string r = nameOf(reference);
+        u().changeScaleEven(r, 0.75f);
+        forEachTagged(scene(), r, flavor,
+                      [&](SceneObject& layer) { u().SpriteEnableDisable(nameOf(layer), true); });
+    });
+}
+
+void ServingScript::LoadPrepScene() {
+    u().buttonEnableDisable(need(customer, "customer").name() + "Prompt", false);
+    invoke("LoadPrepSceneEffect", 0.5f);
+}
+
+void ServingScript::LoadPrepSceneEffect() {
+    onTaskComplete();
+    u().changeScaleToZero("timeMeterBg"); // the bar itself keeps counting
+    u().changePosition("referencePopUp", 0, 0);
+    u().changePosition3d(cameraName(scene()), -15, 0, -10);
+}
+
+void ServingScript::onTaskComplete() {
+    taskCompletionFeedback();
+}
+
+// --- Patience ran out ----------------------------------------------------------------
+
+void ServingScript::CustomerMoveOutOnFail() {
+    m_timedOut = true;
+    countAdEventAndShow(kAfterFailure);
+    log::debug("InMethod");
+
+    // Nothing of this order may go on: not the pan to the station (a bubble
+    // pressed just before), not the bake (its plate would travel on and offer
+    // the reset pizza for dragging).
+    cancelInvoke("LoadPrepSceneEffect");
+    if (SceneObject* station = scene().tryFind("PreppingPizza")) station->send("StopBaking");
+
+    ResetEverything();
+    u().changePosition3d(cameraName(scene()), 0, 0, -10);
+    walkOut("ResetCustomerPosition");
+}
+
+void ServingScript::ResetCustomerPosition() {
+    u().stopSound("walk_s");
+    u().playSound("wrong_s");
+    for (SceneObject* c : customers) {
+        SceneObject& who = need(c, "customers");
+        Vec3 at = who.localPosition();
+        u().changePosition3d(who.name(), kRestingX, at.y, at.z);
+        u().changeRotation(who.name(), 0, 0, 0);
+        setAnimatorBool(scene(), who.name(), "isWalking", false);
+    }
+    log::debug("Show Level Failed Prompt!");
+    setMood("isSad");
+    showCard(false);
+    u().meshEnableDisable("lf_CoinsNotEnough", false);
+    u().meshEnableDisable("lf_TimeOver", true);
+}
+
+// --- The meal and the coins --------------------------------------------------------
+
+void ServingScript::PlayEatingAnimation() {
+    u().changeSoundVolume("tick_s", 0);
+    for (SceneObject* c : customers)
+        clearOrderBubble(scene(), need(c, "customers").name() + "Prompt");
+    Script::start(PlayEatingAnimationAction(), "PlayEatingAnimationAction");
+}
+
+Sequence ServingScript::PlayEatingAnimationAction() {
+    const std::string who = need(customer, "customer").name();
+    if (auto place = eatingPlaceOf(who))
+        u().moveWithTime(who, place->x, place->y, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    setAnimatorBool(scene(), who, "isEating", true);
+    co_await wait(0.3f);
+
+    u().playSound("chomp_s");
+    for (int bite = 1; bite < depthMaskCounter; ++bite) {
+        u().SpriteEnableDisable("eatMask" + std::to_string(bite), true);
+        if (bite <= kLastPausedBite) co_await wait(0.5f);
+    }
+    setAnimatorBool(scene(), who, "isEating", false);
+    u().stopSound("chomp_s");
+    co_await wait(0.5f);
+
+    ResetEverything();
+    u().playSound("correct_s");
+    u().SpriteEnableDisable("coinsBtn", true);
+    u().buttonEnableDisable("coinsBtn", true);
+    co_await wait(0.5f);
+
+    u().playSound("newSwish");
+    u().moveWithTime("woodenPlate", -15, 0, true, 0.5f, "easeInBack", "none");
+    co_await wait(0.6f);
+
+    onTaskComplete();
+    co_await wait(0.5f);
+
+    progress::createIfMissing(progress::IsRated);
+    if (progress::get(progress::IsRated) == 0) need(ratingMenu, "ratingMenu").setActive(true);
+
+    u().SpriteEnableDisable("woodenPlate", true);
+    u().changeSpriteOrder("woodenPlate", 2);
+    u().changeScaleToOne("woodenPlate");
+
+    walkOut("CheckForLevelComplete");
+}
+
+void ServingScript::walkOut(const char* onArrival) {
+    const std::string who = need(customer, "customer").name();
+    u().changeRotation(who, 0, 180, 0);
+    setAnimatorBool(scene(), who, "isWalking", true);
+    u().playSound("walk_s");
+    scene().tweens().request(*customer, TweenKind::Move,
+                             {{"x", kRestingX},
+                              {"islocal", true},
+                              {"time", kWalkTime},
+                              {"easetype", std::string("linear")},
+                              {"looptype", std::string("none")},
+                              {"oncomplete", std::string(onArrival)},
+                              {"oncompletetarget", &object()}});
+}
+
+void ServingScript::TakeCoins() {
+    u().changeSoundVolume("tick_s", 0);
+    u().SpriteEnableDisable("coinsBtn", false);
+    u().buttonEnableDisable("coinsBtn", false);
+    u().playParticle("coins_p");
+    u().playSound("coinsCollection_s");
+    m_coinsPaying = true;
+    Script::start(TakeCoinsAction(), "TakeCoinsAction");
+}
+
+Sequence ServingScript::TakeCoinsAction() {
+    co_await wait(1);
+
+    GameManager& gm = GameManager::Instance();
+    gm.earnedCoins = coinsFor(gm.servedTime);
+    int total = progress::get(progress::TotalCoins) + gm.earnedCoins;
+    progress::set(progress::TotalCoins, total);
+    gm.earnedCoinsInLevel += gm.earnedCoins;
+    setAnyText(scene(), "coinCountText", std::to_string(total));
+    log::debug("customerNumber: " + std::to_string(gm.customerCount));
+    log::debug("customerTarger: " + std::to_string(gm.customerNo));
+    m_coinsPaying = false;
+
+    afterCoinsCheck();
+    onTaskComplete();
+}
+
+void ServingScript::AddThirtyCoins() {
+    u().buttonEnableDisable("ExtraCoinsBtn", false);
+    SceneObject& holder = scene().find("adObject");
+    auto* video = holder.get<RewardedVideoScript>();
+    if (!video) throw MissingPartError(holder.name(), "RewardedVideoScript");
+    video->ShowRewardedVideo();
+    video->RequestRewardedVideo();
+    Script::start(EnableExtraCoinsBtn(), "EnableExtraCoinsBtn");
+}
+
+// Blocked for 7 s after each press, whether or not a video was shown.
+Sequence ServingScript::EnableExtraCoinsBtn() {
+    co_await wait(7);
+    u().buttonEnableDisable("ExtraCoinsBtn", true);
+}
+
+void ServingScript::update() {
+    GameManager& gm = GameManager::Instance();
+    if (!gm.reward) return;
+    gm.reward = false;
+    // Coins for the purse only: they never help to pass a level.
+    int total = progress::get(progress::TotalCoins) + 30;
+    progress::set(progress::TotalCoins, total);
+    setAnyText(scene(), "coinCountText", std::to_string(total));
+}
+
+// --- Level result and the cards ------------------------------------------------------
+
+void ServingScript::CheckForLevelComplete() {
+    log::debug("isReady: " + text(isReady));
+    const std::string who = need(customer, "customer").name();
+    u().changeSoundVolume("tick_s", 0);
+    setAnimatorBool(scene(), who, "isWalking", false);
+    u().stopSound("walk_s");
+    u().changeRotation(who, 0, 0, 0);
+
+    GameManager& gm = GameManager::Instance();
+    gm.customerServed = true;
+    onTaskComplete();
+    if (gm.customerArrived && gm.customerServed) {
+        ++gm.customerCount;
+        log::debug("CustomerCount: " + std::to_string(gm.customerCount));
+    }
+    log::debug("customerNumber: " + std::to_string(gm.customerCount));
+    log::debug("customerTarger: " + std::to_string(gm.customerNo));
+
+    // Coins being paid still count as on the counter: the payment, 1 s after
+    // the tap, then closes the visit with this customer's coins included.
+    bool pending = coinsOnCounter(scene()) || m_coinsPaying;
+    switch (afterWalkOut(gm.customerCount, gm.customerNo, pending)) {
+    case VisitClose::Wait:
+        if (gm.customerCount >= gm.customerNo) log::debug("coins button not pressed yet");
+        break;
+    case VisitClose::NextCustomer:
+        bringNextCustomer();
+        break;
+    case VisitClose::LevelResult:
+        decideLevelResult();
+        break;
+    }
+    isReady = true;
+}
+
+void ServingScript::afterCoinsCheck() {
+    GameManager& gm = GameManager::Instance();
+    switch (afterCoins(gm.customerCount, gm.customerNo, coinsOnCounter(scene()), isReady)) {
+    case VisitClose::Wait:
+        if (gm.customerCount >= gm.customerNo) log::debug("notYet");
+        break;
+    case VisitClose::NextCustomer:
+        bringNextCustomer();
+        break;
+    case VisitClose::LevelResult:
+        decideLevelResult();
+        break;
+    }
+}
+
+void ServingScript::bringNextCustomer() {
+    ChooseCharacterAndPizza();
+    invoke("MoveInCharacter", 0.5f);
+}
+
+void ServingScript::decideLevelResult() {
+    log::debug("LevelCompleted");
+    analytics::levelCompleted(); // sent for a failure as well
+    GameManager& gm = GameManager::Instance();
+
+    if (gm.earnedCoinsInLevel < gm.coinNo) {
+        countAdEventAndShow(kAfterFailure);
+        log::debug("LevelFailed");
+        showCard(false);
+        u().playSound("wrong_s");
+        u().meshEnableDisable("lf_CoinsNotEnough", true);
+        u().meshEnableDisable("lf_TimeOver", false);
+        setMood("isSad");
+        ResetEverything();
+        return;
+    }
+
+    log::debug("LevelPassed");
+    showCard(true);
+    // Also when lower than the stored value: replaying an old level lowers it.
+    progress::set(progress::LevelCompletedNo, gm.levelNo);
+    // There is no level after the last one to go on to.
+    forEachButtonCalling(need(LevelPassedPrompt, "LevelPassedPrompt"), "LoadNextLevel",
+                         [&](SceneObject& b) { b.setActive(gm.levelNo < kLevelCount); });
+    Script::start(celebration(), "celebration");
+}
+
+Sequence ServingScript::celebration() {
+    countAdEventAndShow(kAfterPass);
+    int mood = Random::shared().range(1, kCelebrationMoods + 1);
+    GameManager::Instance().failedAdCount = 0;
+    setMood("isExcited" + std::to_string(mood));
+
+    u().playSound("tada");
+    u().playSound("drumBeat");
+    u().playSound("jado");
+    u().playParticle("stars");
+    co_await wait(2);
+    co_await wait(3);
+    u().stopParticle("stars");
+}
+
+void ServingScript::setMood(std::string_view mood) {
+    for (std::string_view m : kMoods)
+        setAnimatorBool(scene(), "Body", m, m == mood);
+}
+
+void ServingScript::showCard(bool passed) {
+    need(LevelPassedPrompt, "LevelPassedPrompt").setActive(passed);
+    need(LevelFailedPrompt, "LevelFailedPrompt").setActive(!passed);
+}
+
+void ServingScript::ReloadFunction() {
+    log::debug("reloadingScene");
+    clearLevelCounters();
+    GameManager& gm = GameManager::Instance();
+    applyLevel(gm, replayLevel(gm.levelNo));
+    Engine::current()->requestScene("ServingScene");
+}
+
+void ServingScript::LoadNextLevel() {
+    countAdEventAndShow(kOnNextLevel);
+    log::debug("NextLevelLoading...");
+    clearLevelCounters();
+
+    // The button follows the stored progress, not the level just played.
+    int passed = progress::get(progress::LevelCompletedNo);
+    if (passed >= kLevelCount) {
+        // Every level is passed: there is no next one, the map shows them all.
+        log::debug("showMap");
+        Engine::current()->requestScene("MapScene");
+        return;
+    }
+    LevelChoice next = nextLevel(passed < 0 ? 0 : passed); // a damaged value starts over
+    if (next.targets)
+        log::debug(
+            std::string(kNextLevelLogs.at(static_cast<std::size_t>(next.targets->customerNo - 1))));
+    applyLevel(GameManager::Instance(), next);
+    Engine::current()->requestScene("ServingScene");
+}
+
+void ServingScript::leaveRestaurant(const char* logLine, const char* sceneName) {
+    log::debug(logLine);
+    clearLevelCounters();
+    Engine::current()->requestScene(sceneName);
+}
+
+void ServingScript::ShowMap() {
+    leaveRestaurant("showMap", "MapScene");
+}
+
+void ServingScript::HomeFunction() {
+    leaveRestaurant("goingToMenu", "MainMenu");
+}
+
+// Opening the gifts clears nothing: the level's counters stay as they are.
+void ServingScript::OpenGiftScene() {
+    invoke("LoadGiftScene", 0.5f);
+}
+
+void ServingScript::LoadGiftScene() {
+    Engine::current()->requestScene("GiftScene");
+}
+
+void ServingScript::ResetEverything() {
+    resetRestaurant(scene(), customers, need(timeMeter, "timeMeter"));
+}
 
 } // namespace pk

@@ -82,9 +82,9 @@ private:
     void decideLevelResult();
     void bringNextCustomer();
     void walkOut(const char* onArrival);
-    void clearOrderBubble(const std::string& bubble);
     void setMood(std::string_view mood);
-    void showCard(SceneObject* shown, SceneObject* hidden);
+    /// Activates one level card and deactivates the other.
+    void showCard(bool passed);
     void leaveRestaurant(const char* logLine, const char* sceneName);
 
     bool m_timedOut = false;
