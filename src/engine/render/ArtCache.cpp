@@ -135,6 +135,7 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     } else {
         e.texture = upload(m_renderer, pixels.get());
         e.art.texture = e.texture.get();
+        e.art.opaque = isOpaque(pixels.get());
         e.art.width = pixels->w;
         e.art.height = pixels->h;
     }

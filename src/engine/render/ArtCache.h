@@ -21,6 +21,7 @@ struct Art {
     int width = 0, height = 0; ///< pixels
     std::string key;
     bool broken = false; ///< the magenta stand-in for a picture that could not be drawn
+    bool opaque = false; ///< no see-through pixel: may be copied without blending
 };
 
 class ArtCache {

@@ -16,6 +16,7 @@ const Art* EffectCache::get(const std::string& key, const std::function<SurfaceP
         if (SurfacePtr s = make()) {
             e.texture = upload(m_renderer, s.get());
             e.art.texture = e.texture.get();
+            e.art.opaque = isOpaque(s.get());
             e.art.width = s->w;
             e.art.height = s->h;
         }

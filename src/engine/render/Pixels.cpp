@@ -35,4 +35,13 @@ TexturePtr upload(SDL_Renderer* renderer, SDL_Surface* s) {
     return t;
 }
 
+bool isOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* r = row(s, y);
+        for (int x = 0; x < s->w; ++x)
+            if ((r[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 } // namespace pk

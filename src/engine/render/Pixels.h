@@ -20,6 +20,9 @@ SurfacePtr converted(SDL_Surface* s);
 SurfacePtr mirrored(const SDL_Surface* s, bool flipX, bool flipY);
 /// A texture of `s` for `renderer`, alpha-blended; null on failure.
 TexturePtr upload(SDL_Renderer* renderer, SDL_Surface* s);
+/// True when every pixel of `s` (kPixelFormat) is fully opaque: such a picture
+/// can be copied without blending, several times faster in software.
+bool isOpaque(const SDL_Surface* s);
 
 /// Row `y` of a kPixelFormat surface.
 inline Uint32* row(SDL_Surface* s, int y) {

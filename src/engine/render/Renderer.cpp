@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Masks.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Resample.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -59,16 +60,17 @@ void mix(std::size_t& h, std::size_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
 
+// Multiplies colour and alpha into the pixels (what the quad's colour would do).
 void tintPixels(SDL_Surface* s, SDL_Color tint) {
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
     for (int y = 0; y < s->h; ++y) {
         Uint32* p = row(s, y);
         for (int x = 0; x < s->w; ++x) {
             Uint32 v = p[x];
             auto ch = [&](int shift, Uint8 t) {
-                return static_cast<Uint8>(((v >> shift) & 0xff) * t / 255);
+                return static_cast<Uint8>((((v >> shift) & 0xff) * t + 127) / 255);
             };
-            p[x] = argb(alphaOf(v), ch(16, tint.r), ch(8, tint.g), ch(0, tint.b));
+            p[x] = argb(ch(24, tint.a), ch(16, tint.r), ch(8, tint.g), ch(0, tint.b));
         }
     }
 }
@@ -202,53 +204,91 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
     // Upright on screen (maybe mirrored by the transform): draw from a raster
     // mirrored to match, so the quad's texture runs left to right, top to bottom.
     Vec2 ex = toScreen.applyVector({s.size.x, 0}), ey = toScreen.applyVector({0, s.size.y});
-    bool upright = !s.jelly && std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
-    bool mirrorX = upright && ex.x < 0, mirrorY = upright && ey.y > 0;
+    bool upright = std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
+    bool mirrorX = upright && !s.jelly && ex.x < 0, mirrorY = upright && !s.jelly && ey.y > 0;
     bool flipX = s.flipX != mirrorX, flipY = s.flipY != mirrorY;
 
     const Art* base = nullptr;
     if (!s.image.empty()) base = &m_art.picture(s.image, need, flipX, flipY, o.path());
-    const Art* drawn = base;
-    if ((step > 0 || !masks.empty())) {
-        if (!base) base = &m_art.blank(need);
-        std::size_t maskHash = 0;
-        std::vector<MaskShape> shapes =
-            maskShapes(item, *base, mirrorX, mirrorY, layer, masks, maskHash);
-        if (step > 0 || !shapes.empty()) {
-            // A dissolving picture carries its tint in its pixels, so the glowing
-            // rim stays warm instead of taking the sprite's colour.
-            SDL_Color tint = step > 0 ? toSdl(color) : SDL_Color{255, 255, 255, 255};
-            if (step > 0) color.r = color.g = color.b = 1;
-            char tag[96];
-            std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x|m%zx", step, tint.r, tint.g, tint.b,
-                          maskHash);
-            const Art* effect = m_effects.get(base->key + tag, [&]() -> SurfacePtr {
-                SDL_Surface* px = m_art.pixels(*base);
-                if (!px) return nullptr;
-                SurfacePtr copy = mirrored(px, false, false);
-                if (!copy) return nullptr;
-                cutMasks(copy.get(), shapes);
-                tintPixels(copy.get(), tint);
-                dissolve(copy.get(), step);
-                return copy;
-            });
-            drawn = effect ? effect : base;
-        } else if (s.image.empty()) {
-            drawn = nullptr; // the masks missed it: a plain rectangle again
-        }
+    std::vector<MaskShape> shapes;
+    std::size_t maskHash = 0;
+    if (!masks.empty()) {
+        const Art& raster = base ? *base : m_art.blank(need);
+        shapes = maskShapes(item, raster, mirrorX, mirrorY, layer, masks, maskHash);
+        if (!base && !shapes.empty()) base = &raster;
     }
+    if (!base && step > 0) base = &m_art.blank(need);
 
-    SDL_Color c = toSdl(color);
+    SDL_Color tint = toSdl(color);
+    if (!base) { // a plain rectangle of its colour
+        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, nullptr, tint, seconds);
+        return;
+    }
+    // Everything that changes the picture's pixels is done once on the CPU and
+    // cached: mask holes, the tint (so the quad is copied untinted, which the
+    // software back end does several times faster), the dissolve, and a turn
+    // that isn't upright (textured triangles are slow there too).
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    bool turn = !upright && !s.jelly;
+    if (white && step == 0 && shapes.empty() && !turn) {
+        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, tint, seconds);
+        return;
+    }
+    Map2D linear;
+    char tag[160];
+    int n = std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g,
+                          tint.b, tint.a, maskHash);
+    if (turn) {
+        // Raster pixels -> screen pixels, in 1/1024ths so a still picture keeps its key.
+        Map2D m = toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
+                                  -s.size.y / static_cast<float>(base->height), 0, 0});
+        long q[4] = {std::lround(m.a * 1024), std::lround(m.b * 1024), std::lround(m.c * 1024),
+                     std::lround(m.d * 1024)};
+        linear = {static_cast<float>(q[0]) / 1024,
+                  static_cast<float>(q[1]) / 1024,
+                  static_cast<float>(q[2]) / 1024,
+                  static_cast<float>(q[3]) / 1024,
+                  0,
+                  0};
+        std::snprintf(tag + n, sizeof tag - static_cast<std::size_t>(n), "|r%ld,%ld,%ld,%ld", q[0],
+                      q[1], q[2], q[3]);
+    }
+    const Art* baked = m_effects.get(base->key + tag, [&]() -> SurfacePtr {
+        SDL_Surface* px = m_art.pixels(*base);
+        if (!px) return nullptr;
+        SurfacePtr copy = mirrored(px, false, false);
+        if (!copy) return nullptr;
+        cutMasks(copy.get(), shapes);
+        tintPixels(copy.get(), tint);
+        dissolve(copy.get(), step);
+        return turn ? resample(copy.get(), linear) : std::move(copy);
+    });
+    if (!baked) { // out of memory: draw it the plain way rather than not at all
+        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, tint, seconds);
+        return;
+    }
+    if (turn) {
+        Vec2 corner = toScreen.apply({lo.x, lo.y + s.size.y}); // the raster's top left
+        ResampleBox box = resampleBox(linear, base->width, base->height);
+        blit(*baked, std::round(corner.x + static_cast<float>(box.left)),
+             std::round(corner.y + static_cast<float>(box.top)), {255, 255, 255, 255});
+        return;
+    }
+    drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, {255, 255, 255, 255}, seconds);
+}
+
+void Renderer::drawQuadOrJelly(const DrawItem& item, const Map2D& toScreen, Vec2 lo, bool mirrorX,
+                               bool mirrorY, const Art* art, SDL_Color color, double seconds) {
+    const Sprite& s = *item.object->sprite;
     if (s.jelly) {
-        buildJelly(m_jelly, lo, s.size, 0, seconds, jellyPhase(o));
+        buildJelly(m_jelly, lo, s.size, 0, seconds, jellyPhase(*item.object));
         m_vertices.clear();
         for (std::size_t i = 0; i < m_jelly.points.size(); ++i) {
             Vec2 p = toScreen.apply(m_jelly.points[i]);
-            m_vertices.push_back({{p.x, p.y}, c, {m_jelly.uvs[i].x, m_jelly.uvs[i].y}});
+            m_vertices.push_back({{p.x, p.y}, color, {m_jelly.uvs[i].x, m_jelly.uvs[i].y}});
         }
-        geometry(drawn ? drawn->texture : nullptr, m_vertices.data(),
-                 static_cast<int>(m_vertices.size()), m_jelly.indices.data(),
-                 static_cast<int>(m_jelly.indices.size()));
+        geometry(art, color, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                 m_jelly.indices.data(), static_cast<int>(m_jelly.indices.size()));
         return;
     }
     Quad q;
@@ -257,8 +297,8 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
     q.size = s.size;
     if (mirrorX) std::swap(q.u0, q.u1);
     if (mirrorY) std::swap(q.v0, q.v1);
-    q.art = drawn;
-    q.color = c;
+    q.art = art;
+    q.color = color;
     emit(q);
 }
 
@@ -335,17 +375,46 @@ void Renderer::drawText(const DrawItem& item, const Layer& layer, const std::str
     float pixels = size * axisLength(item.world, 1) * layer.pixelsPerUnitY;
     if (pixels < 1) return;
     int px = TextCache::pixelSizeFor(pixels);
-    const Art* art = m_text.text(text, px);
+    SDL_Color c = toSdl(color);
+    const Art* art = m_text.text(text, px, c);
     if (!art) return;
     // The raster's pixels in the text's own units (letter height `size`).
     float unit = size / static_cast<float>(px);
     Vec2 box{static_cast<float>(art->width) * unit, static_cast<float>(art->height) * unit};
+    Map2D toScreen = layer.toScreen.after(Map2D::of(item.world));
+    SDL_Color alpha{255, 255, 255, c.a};
+    Vec2 ex = toScreen.applyVector({box.x, 0}), ey = toScreen.applyVector({0, box.y});
+    if (std::fabs(ex.y) >= 0.01f || std::fabs(ey.x) >= 0.01f) {
+        // Turned: turn the pixels once, then copy them upright (as for sprites).
+        Map2D m = toScreen.after({unit, 0, 0, -unit, 0, 0});
+        long q[4] = {std::lround(m.a * 1024), std::lround(m.b * 1024), std::lround(m.c * 1024),
+                     std::lround(m.d * 1024)};
+        Map2D linear{static_cast<float>(q[0]) / 1024,
+                     static_cast<float>(q[1]) / 1024,
+                     static_cast<float>(q[2]) / 1024,
+                     static_cast<float>(q[3]) / 1024,
+                     0,
+                     0};
+        char tag[96];
+        std::snprintf(tag, sizeof tag, "|r%ld,%ld,%ld,%ld", q[0], q[1], q[2], q[3]);
+        const Art* turned = m_effects.get("text:" + art->key + tag, [&]() -> SurfacePtr {
+            SDL_Surface* src = m_text.pixels(*art);
+            return src ? resample(src, linear) : nullptr;
+        });
+        if (turned) {
+            Vec2 corner = toScreen.apply({-box.x / 2, box.y / 2});
+            ResampleBox rb = resampleBox(linear, art->width, art->height);
+            blit(*turned, std::round(corner.x + static_cast<float>(rb.left)),
+                 std::round(corner.y + static_cast<float>(rb.top)), alpha);
+            return;
+        }
+    }
     Quad q;
-    q.toScreen = layer.toScreen.after(Map2D::of(item.world));
+    q.toScreen = toScreen;
     q.lo = box * -0.5f;
     q.size = box;
     q.art = art;
-    q.color = toSdl(color);
+    q.color = alpha;
     emit(q);
 }
 
@@ -445,21 +514,54 @@ void Renderer::emit(const Quad& q) {
                 {{p.x, p.y}, q.color, {k.x > 0 ? q.u1 : q.u0, k.y > 0 ? q.v0 : q.v1}});
         }
     constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
-    SDL_Texture* texture = q.art ? q.art->texture : nullptr;
+    if (upright) {
+        // The software back end blits an upright quad as one rectangle when its
+        // triangles share the top-left to bottom-right diagonal; the other
+        // diagonal takes a slow path that crashes SDL 2.26 on screen-sized quads.
+        auto cornerRank = [](const SDL_Vertex& v, float cx, float cy) {
+            bool right = v.position.x > cx, bottom = v.position.y > cy;
+            return bottom ? (right ? 2 : 3) : (right ? 1 : 0);
+        };
+        float cx = 0, cy = 0;
+        for (const SDL_Vertex& v : m_vertices) {
+            cx += v.position.x / 4;
+            cy += v.position.y / 4;
+        }
+        SDL_Vertex ordered[4] = {m_vertices[0], m_vertices[1], m_vertices[2], m_vertices[3]};
+        for (const SDL_Vertex& v : m_vertices)
+            ordered[cornerRank(v, cx, cy)] = v;
+        std::copy(std::begin(ordered), std::end(ordered), m_vertices.begin());
+    }
     bool quarterTurn = std::fabs(ex.x) < 0.01f && std::fabs(ey.y) < 0.01f;
     if (quarterTurn && !snapped) {
         // Turned a quarter: the corners form an upright box again, and the
         // software back end would blit it as one without turning the picture.
         // Two separate triangles keep it from taking them for a box.
-        geometry(texture, m_vertices.data(), 4, kQuad, 3);
-        geometry(texture, m_vertices.data(), 4, kQuad + 3, 3);
+        geometry(q.art, q.color, m_vertices.data(), 4, kQuad, 3);
+        geometry(q.art, q.color, m_vertices.data(), 4, kQuad + 3, 3);
         return;
     }
-    geometry(texture, m_vertices.data(), 4, kQuad, 6);
+    geometry(q.art, q.color, m_vertices.data(), 4, kQuad, 6);
 }
 
-void Renderer::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count,
+void Renderer::blit(const Art& art, float left, float top, SDL_Color color) {
+    float w = static_cast<float>(art.width), h = static_cast<float>(art.height);
+    // Top left first, sharing the top-left to bottom-right diagonal (see emit).
+    SDL_Vertex v[4] = {{{left, top}, color, {0, 0}},
+                       {{left + w, top}, color, {1, 0}},
+                       {{left + w, top + h}, color, {1, 1}},
+                       {{left, top + h}, color, {0, 1}}};
+    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    geometry(&art, color, v, 4, kQuad, 6);
+}
+
+void Renderer::geometry(const Art* art, SDL_Color color, const SDL_Vertex* vertices, int count,
                         const int* indices, int indexCount) {
+    SDL_Texture* texture = art ? art->texture : nullptr;
+    // An opaque picture drawn at full alpha needs no blending: a plain copy.
+    if (texture)
+        SDL_SetTextureBlendMode(texture, art->opaque && color.a == 255 ? SDL_BLENDMODE_NONE
+                                                                       : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_target, texture, vertices, count, indices, indexCount);
     ++m_drawCalls;
 }

@@ -71,9 +71,13 @@ private:
                   Color color);
     void drawFill(const DrawItem& item, const Layer& layer);
     void drawParticles(const DrawItem& item, const Layer& layer);
+    void drawQuadOrJelly(const DrawItem& item, const Map2D& toScreen, Vec2 lo, bool mirrorX,
+                         bool mirrorY, const Art* art, SDL_Color color, double seconds);
     void emit(const Quad& q);
-    void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                  int indexCount);
+    /// `art` pixel for pixel with its top left at (left, top) on the target.
+    void blit(const Art& art, float left, float top, SDL_Color color);
+    void geometry(const Art* art, SDL_Color color, const SDL_Vertex* vertices, int count,
+                  const int* indices, int indexCount);
     std::vector<MaskShape> maskShapes(const DrawItem& target, const Art& raster, bool mirrorX,
                                       bool mirrorY, const Layer& layer,
                                       const std::vector<const DrawItem*>& masks, std::size_t& hash);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace pk {
@@ -72,10 +73,12 @@ int TextCache::pixelSizeFor(float pixels) {
     return std::clamp(static_cast<int>(std::lround(pixels)), 4, 400);
 }
 
-const Art* TextCache::text(const std::string& text, int pixelSize) {
+const Art* TextCache::text(const std::string& text, int pixelSize, SDL_Color color) {
     if (!m_font || text.empty()) return nullptr;
     int size = pixelSizeFor(static_cast<float>(pixelSize));
-    std::string key = std::to_string(size) + '\x1f' + text;
+    char tag[32];
+    std::snprintf(tag, sizeof tag, "%d:%02x%02x%02x\x1f", size, color.r, color.g, color.b);
+    std::string key = tag + text;
     auto it = m_entries.find(key);
     if (it != m_entries.end()) {
         it->second.lastUsed = m_frame;
@@ -85,19 +88,26 @@ const Art* TextCache::text(const std::string& text, int pixelSize) {
     Entry e;
     e.lastUsed = m_frame;
     e.art.key = key;
+    // Coloured here rather than tinted when drawn: the software back end
+    // copies an untinted texture several times faster.
     SurfacePtr raw(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(),
-                                                  SDL_Color{255, 255, 255, 255}, 0));
+                                                  SDL_Color{color.r, color.g, color.b, 255}, 0));
     if (raw) {
-        SurfacePtr argb = converted(raw.get());
-        if (argb) {
-            e.texture = upload(m_renderer, argb.get());
+        e.pixels = converted(raw.get());
+        if (e.pixels) {
+            e.texture = upload(m_renderer, e.pixels.get());
             e.art.texture = e.texture.get();
-            e.art.width = argb->w;
-            e.art.height = argb->h;
+            e.art.width = e.pixels->w;
+            e.art.height = e.pixels->h;
         }
     }
     Entry& stored = m_entries.emplace(std::move(key), std::move(e)).first->second;
     return stored.art.texture ? &stored.art : nullptr;
+}
+
+SDL_Surface* TextCache::pixels(const Art& art) {
+    auto it = m_entries.find(art.key);
+    return it == m_entries.end() ? nullptr : it->second.pixels.get();
 }
 
 void TextCache::endFrame() {

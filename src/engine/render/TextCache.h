@@ -1,7 +1,7 @@
 #pragma once
 // Text ready to draw: the rounded font found once (the `font` setting, else
-// Comic Neue, else DejaVu Sans), each text rendered white at the pixel size it
-// is drawn at and tinted when drawn, so one raster serves every colour.
+// Comic Neue, else DejaVu Sans), each text rendered at the pixel size it is
+// drawn at, in its colour, cached per (text, size, colour).
 // Not layout: a text is one block, lines split only at '\n'.
 
 #include "engine/render/ArtCache.h"
@@ -27,9 +27,12 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    /// `text` in white, `pixelSize` px high letters (the font's em); null for
-    /// empty text or without a font. Valid until the next endFrame or clear.
-    const Art* text(const std::string& text, int pixelSize);
+    /// `text` in `color` (alpha ignored: it is the drawing's), `pixelSize` px
+    /// high letters (the font's em); null for empty text or without a font.
+    /// Valid until the next endFrame or clear.
+    const Art* text(const std::string& text, int pixelSize, SDL_Color color);
+    /// The pixels of a text made by this cache (kPixelFormat); null if unknown.
+    SDL_Surface* pixels(const Art& art);
     /// The same size as text() would draw it at, without rendering it.
     static int pixelSizeFor(float pixels);
     bool hasFont() const { return m_font != nullptr; }
@@ -46,6 +49,7 @@ private:
     struct Entry {
         Art art;
         TexturePtr texture;
+        SurfacePtr pixels; // kept: texts are small, and turning one needs them
         std::uint64_t lastUsed = 0;
     };
 

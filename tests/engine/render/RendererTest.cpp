@@ -164,6 +164,23 @@ TEST_F(Drawing, SpinAboutYNarrowsThePicture) {
     EXPECT_TRUE(near(at({-0.7f, 0}), kWhite));
 }
 
+TEST_F(Drawing, TurnInThePlaneMakesADiamondOfASquare) {
+    std::string white = art.write("white.svg", test::kWhiteSvg);
+    SceneObject& picture = this->picture("picture", white, {-3, 0, 0});
+    picture.sprite->color = kBlue;
+    picture.setLocalEuler({0, 0, 45});
+    rect("plain", kRed, {3, 0, 0}).setLocalEuler({0, 0, 45});
+    draw();
+    for (float x : {-3.f, 3.f}) {
+        SCOPED_TRACE(x);
+        Color own = x < 0 ? kBlue : kRed;
+        EXPECT_TRUE(near(at({x, 1.3f}), own)) << "a corner points up";
+        EXPECT_TRUE(near(at({x + 1.3f, 0}), own)) << "and one to the side";
+        EXPECT_TRUE(near(at({x + 0.85f, 0.85f}), kWhite)) << "the square's corner is gone";
+        EXPECT_TRUE(near(at({x, 0}), own));
+    }
+}
+
 TEST_F(Drawing, PivotIsThePointThatSitsOnTheObject) {
     SceneObject& o = rect("post", kRed, {0, 0, 0}, {1, 2});
     o.sprite->pivot = {0.5f, 0}; // stands on its foot

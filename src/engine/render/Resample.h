@@ -1,0 +1,26 @@
+#pragma once
+// Turning, slanting or narrowing a raster on the CPU (bilinear, on premultiplied
+// colour so edges don't darken): a turned picture is then blitted upright,
+// which every back end does fast, where the software back end's textured
+// triangles are many times slower. Not for upright pictures: those are drawn
+// as they are.
+
+#include "engine/render/Map2D.h"
+#include "engine/render/SdlHandles.h"
+
+namespace pk {
+
+/// Where the picture turned by `linear` lands, relative to where its top-left
+/// corner goes: the top-left of the box around it (whole pixels) and its size.
+struct ResampleBox {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+/// `linear` maps raster pixels (x right, y down) to target pixels; its
+/// translation is ignored.
+ResampleBox resampleBox(const Map2D& linear, int width, int height);
+
+/// `src` (kPixelFormat) drawn through `linear` into a surface of resampleBox's
+/// size; null when the map squashes it flat or SDL is out of memory.
+SurfacePtr resample(const SDL_Surface* src, const Map2D& linear);
+
+} // namespace pk

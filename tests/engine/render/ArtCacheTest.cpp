@@ -1,0 +1,92 @@
+#include "RenderFixture.h"
+
+#include "engine/render/ArtCache.h"
+
+namespace pk {
+namespace {
+
+class Rasters : public test::RenderFixture {
+protected:
+    ArtCache cache{canvas.renderer(), art.dir()};
+};
+
+TEST_F(Rasters, PictureIsRasterisedAtTheSizeItIsDrawnAt) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg); // 100 x 100 px
+    for (float px : {37.f, 100.f, 200.f, 1333.f}) {
+        SCOPED_TRACE(px);
+        const Art& a = cache.picture(halves, {px, px}, false, false, "/pic");
+        EXPECT_NEAR(a.width, px, px * 0.012f + 0.5f);
+        EXPECT_NEAR(a.height, px, px * 0.012f + 0.5f);
+        EXPECT_FALSE(a.broken);
+    }
+    EXPECT_EQ(cache.rasterisations(), 4);
+}
+
+TEST_F(Rasters, NearbySizesShareOneRasterAndFlipsGetTheirOwn) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    const Art& a = cache.picture(halves, {200, 200}, false, false, "/pic");
+    const Art& b = cache.picture(halves, {201, 201}, false, false, "/pic");
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(cache.rasterisations(), 1);
+    const Art& mirrored = cache.picture(halves, {200, 200}, true, false, "/pic");
+    EXPECT_NE(mirrored.key, a.key);
+    SDL_Surface* px = cache.pixels(mirrored);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(static_cast<const Uint32*>(px->pixels)[0], 0xff0000ffu) << "blue now on the left";
+}
+
+TEST_F(Rasters, WideSizeOfANarrowPictureKeepsThePicturesShape) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    const Art& a = cache.picture(halves, {300, 100}, false, false, "/stretched");
+    EXPECT_NEAR(a.width, 300, 4);
+    EXPECT_NEAR(a.height, 300, 4) << "covers the longer side; the quad stretches it";
+}
+
+TEST_F(Rasters, HugeSizeIsCappedNotAllocated) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    const Art& a = cache.picture(halves, {1e7f, 1e7f}, false, false, "/giant");
+    EXPECT_LE(a.width, 4096);
+    EXPECT_LE(a.height, 4096);
+    const Art& tiny = cache.picture(halves, {0.01f, 0.01f}, false, false, "/speck");
+    EXPECT_GE(tiny.width, 1);
+}
+
+struct BadArtCase {
+    const char* what;
+    const char* text; ///< null: no file at all
+};
+
+TEST_F(Rasters, UnusablePictureIsOneErrorAndAMagentaStandIn) {
+    const BadArtCase cases[] = {
+        {"no file", nullptr},
+        {"empty file", ""},
+        {"not svg", "just some words"},
+        {"cut off", "<svg xmlns=\"http://www.w3.org/2000/svg\""},
+    };
+    int n = 0;
+    for (const BadArtCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = "bad" + std::to_string(n++) + ".svg";
+        std::string image = c.text ? art.write(name, c.text) : "art/" + name;
+        int before = logs.errors;
+        const Art& a = cache.picture(image, {50, 50}, false, false, "/Root/cake");
+        const Art& again = cache.picture(image, {80, 80}, false, false, "/Root/pie");
+        EXPECT_TRUE(a.broken);
+        EXPECT_TRUE(again.broken);
+        EXPECT_TRUE(a.texture);
+        EXPECT_EQ(logs.errors, before + 1);
+        EXPECT_TRUE(logs.has(image));
+        EXPECT_TRUE(logs.has("/Root/cake"));
+    }
+}
+
+TEST_F(Rasters, ClearMakesEveryRasterAgain) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    cache.picture(halves, {100, 100}, false, false, "/pic");
+    cache.clear();
+    cache.picture(halves, {100, 100}, false, false, "/pic");
+    EXPECT_EQ(cache.rasterisations(), 2);
+}
+
+} // namespace
+} // namespace pk
