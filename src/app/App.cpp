@@ -5,6 +5,7 @@
 #include "app/Harness.h"
 #include "app/HarnessHooks.h"
 #include "app/Options.h"
+#include "app/Screenshots.h"
 #include "app/Services.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
@@ -61,6 +62,7 @@ int runApp(int argc, char** argv) {
         Services services(engine, *settings, "");
         setUrlOpeningEnabled(false);
         installGameHooks(harnessHooks());
+        HeadlessScreenshots screenshots(engine, renderOptionsFor(*settings, options.dataDir));
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
 

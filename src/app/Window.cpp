@@ -1,19 +1,23 @@
 #include "app/Window.h"
 
 #include "app/Options.h"
+#include "app/Screenshots.h"
 #include "engine/Engine.h"
-#include "engine/scene/Bounds.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <tuple>
-#include <vector>
+#include <optional>
+#include <string>
 
 namespace pk {
 namespace {
@@ -36,58 +40,30 @@ bool displayUsable() {
     return SDL_GetNumVideoDisplays() >= 1;
 }
 
-// Placeholder drawing until the renderer arrives: each visible sprite's box,
-// filled in its colour (pictures get a colour of their own from their name),
-// world first, interface elements above it, each by sorting order, then z.
-void drawPlaceholder(SDL_Renderer* renderer, Engine& engine) {
-    Scene& scene = engine.scene();
-    const Viewport& vp = engine.viewport();
-    View view = View::of(scene);
-    struct Item {
-        std::tuple<bool, int, float, int> key;
-        const SceneObject* object;
-    };
-    std::vector<Item> items;
-    int position = 0;
-    scene.forEach(
-        [&](SceneObject& o) {
-            ++position;
-            if (o.destroyPending() || !o.sprite || !o.sprite->visible) return;
-            items.push_back({{o.ui, o.sprite->order, -o.worldPosition().z, position}, &o});
-        },
-        true);
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return a.key < b.key; });
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const Item& item : items) {
-        const SceneObject& o = *item.object;
-        std::optional<Rect> box = rendererBounds(o);
-        if (!box) continue;
-        auto screen = [&](Vec2 p) {
-            return o.ui ? vp.designToScreen(p) : worldToScreen(vp, view, p);
-        };
-        Vec2 a = screen({box->minX, box->maxY}); // top left on screen
-        Vec2 b = screen({box->maxX, box->minY});
-        const Color& c = o.sprite->color;
-        auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
-        Uint8 r = byte(c.r), g = byte(c.g), bl = byte(c.b);
-        if (!o.sprite->image.empty()) {
-            std::size_t h = std::hash<std::string>{}(o.sprite->image);
-            r = static_cast<Uint8>(64 + h % 160);
-            g = static_cast<Uint8>(64 + (h >> 8) % 160);
-            bl = static_cast<Uint8>(64 + (h >> 16) % 160);
-        }
-        SDL_SetRenderDrawColor(renderer, r, g, bl, byte(c.a * (1 - o.sprite->dissolve)));
-        SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
-        SDL_RenderFillRectF(renderer, &rect);
-    }
+// F12: a picture of the frame, named by the time, in the current folder.
+void saveScreenshot(SDL_Renderer* renderer) {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string path = std::string("pizza-kitchen-") + stamp + ".png";
+    for (int n = 2; std::filesystem::exists(path); ++n)
+        path = std::string("pizza-kitchen-") + stamp + "-" + std::to_string(n) + ".png";
+    if (saveRendererPng(renderer, path))
+        log::info("screenshot " + path);
+    else
+        log::warn("screenshot " + path + " failed: " + SDL_GetError());
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log::warn(std::string("cannot switch full screen: ") + SDL_GetError());
 }
 
 } // namespace
 
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
               const std::string& firstScene) {
-    (void)settings;
     SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
@@ -117,6 +93,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return 1;
     }
     SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
+    Renderer drawer(renderer.get(), renderOptionsFor(settings, engine.loader().dataDir()));
 
     try {
         engine.loadNow(firstScene);
@@ -134,17 +111,45 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
+    bool background = false;
+    bool screenshot = false;
+    // Minimised or sent to the background: game time and sounds hold (the
+    // store has written everything already, so being killed there loses nothing).
+    auto setBackground = [&](bool on) {
+        if (on == background) return;
+        background = on;
+        engine.setInBackground(on);
+        log::info(on ? "in the background: paused" : "back from the background");
+    };
     while (running) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        // In the background nothing needs drawing: wait for events instead of spinning.
+        bool got = background ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
+        for (; got; got = SDL_PollEvent(&e) != 0) {
             switch (e.type) {
             case SDL_QUIT:
                 running = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                setBackground(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                setBackground(false);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) toggleFullscreen(window.get());
+                if (e.key.keysym.sym == SDLK_F12) screenshot = true;
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     engine.viewport().width = std::max(1, e.window.data1);
                     engine.viewport().height = std::max(1, e.window.data2);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    setBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    setBackground(false);
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     running = false;
                 }
@@ -187,9 +192,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks));
         last = now;
 
-        SDL_SetRenderDrawColor(renderer.get(), 250, 240, 220, 255);
-        SDL_RenderClear(renderer.get());
-        if (engine.hasScene()) drawPlaceholder(renderer.get(), engine);
+        if (background || !engine.hasScene()) continue;
+        drawer.draw(engine.scene());
+        if (screenshot) saveScreenshot(renderer.get());
+        screenshot = false;
         SDL_RenderPresent(renderer.get());
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The game in a window: SDL events to the one pointer, the frame loop, and
-// (for now) a placeholder drawing of each sprite's box. Without a display it
+// The game in a window: SDL events to the one pointer, the frame loop, drawing
+// through the Renderer (F11 full screen, F12 a screenshot in the current
+// folder), pausing while minimised or in the background. Without a display it
 // says how to run headless instead. Not used by the QA harness.
 
 #include <string>

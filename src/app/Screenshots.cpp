@@ -1,0 +1,44 @@
+#include "app/Screenshots.h"
+
+#include "app/HarnessHooks.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SoftwareCanvas.h"
+#include "engine/scene/Scene.h"
+
+namespace pk {
+
+RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir) {
+    RenderOptions o;
+    o.dataDir = dataDir;
+    std::string font = settings.has("font") ? settings.string("font") : "";
+    o.fontFile = findFont(font, dataDir);
+    return o;
+}
+
+HeadlessScreenshots::HeadlessScreenshots(Engine& engine, RenderOptions options)
+    : m_engine(engine), m_options(std::move(options)) {
+    harnessHooks().screenshot = [this](const std::string& path) { return take(path); };
+}
+
+HeadlessScreenshots::~HeadlessScreenshots() {
+    harnessHooks().screenshot = nullptr;
+}
+
+bool HeadlessScreenshots::take(const std::string& path) {
+    if (!m_engine.hasScene()) return false;
+    if (!m_canvas) {
+        m_canvas = std::make_unique<SoftwareCanvas>(kWidth, kHeight);
+        m_renderer = std::make_unique<Renderer>(m_canvas->renderer(), m_options);
+    }
+    m_renderer->draw(m_engine.scene());
+    if (!m_canvas->savePng(path)) {
+        log::warn("screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    log::info("screenshot " + path);
+    return true;
+}
+
+} // namespace pk
