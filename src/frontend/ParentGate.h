@@ -1,7 +1,7 @@
 #pragma once
 // The grown-ups' door: nothing leaves the game (privacy page, store page) until
-// an adult has tapped three numbers that the card spells out in words ("seven
-// two five"). One wrong number closes the card, so random taps and a finger
+// an adult has tapped four numbers that the card spells out in words ("seven
+// two five one"). One wrong number closes the card, so random taps and a finger
 // held down get nowhere. The gate is the scene object "parentGate", switched
 // off until asked; the setting `parentalGate` turns it off for a whole build.
 // Not a lock for the game itself: only for the doors out of it.
@@ -17,7 +17,7 @@ namespace pk {
 
 class ParentGate : public Script {
 public:
-    static constexpr int kDigits = 3;
+    static constexpr int kDigits = 4;
 
     /// The ten number buttons, digit 0 first.
     std::vector<SceneObject*> Digits;
