@@ -11,7 +11,7 @@
 namespace pk {
 namespace {
 
-constexpr float kRim = 0.07f; // share of the noise range that glows before it goes
+constexpr float kRim = 0.1f; // share of the noise range that glows before it goes
 
 float lattice(int x, int y, std::uint32_t seed) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^
@@ -53,8 +53,8 @@ void dissolve(SDL_Surface* s, int step) {
             std::fill(row(s, y), row(s, y) + w, 0u);
         return;
     }
-    // Blobs about a seventh of the picture across, with finer detail on top.
-    const float cell = static_cast<float>(std::max(w, h)) / 7.0f;
+    // Blobs about a ninth of the picture across, with finer detail on top.
+    const float cell = static_cast<float>(std::max(w, h)) / 9.0f;
     std::vector<float> noise(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     constexpr int kBins = 1024;
     std::array<int, kBins + 1> histogram{};
@@ -63,9 +63,9 @@ void dissolve(SDL_Surface* s, int step) {
         const Uint32* p = row(s, y);
         for (int x = 0; x < w; ++x) {
             float fx = static_cast<float>(x) / cell, fy = static_cast<float>(y) / cell;
-            float n = valueNoise(fx, fy, 1) + 0.5f * valueNoise(fx * 3, fy * 3, 2) +
-                      0.25f * valueNoise(fx * 9, fy * 9, 3);
-            n /= 1.75f;
+            float n = valueNoise(fx, fy, 1) + 0.7f * valueNoise(fx * 2.7f, fy * 2.7f, 2) +
+                      0.4f * valueNoise(fx * 7.3f, fy * 7.3f, 3);
+            n /= 2.1f;
             noise[static_cast<std::size_t>(y) * w + x] = n;
             if (alphaOf(p[x]) > 0) {
                 ++histogram[static_cast<std::size_t>(std::clamp(n, 0.0f, 1.0f) * kBins)];
@@ -99,10 +99,10 @@ void dissolve(SDL_Surface* s, int step) {
             // The rim: yellow at the outside, deep orange nearest the hole, and
             // fading out right at the edge so it is soft, not a hard line.
             float t = (cut - rank) / kRim; // 0 .. 1 towards the hole
-            float m = std::min(1.0f, 0.4f + t);
+            float m = std::min(1.0f, 0.55f + t);
             Uint8 r = mix(static_cast<Uint8>(p[x] >> 16), 255, m);
-            Uint8 g = mix(static_cast<Uint8>(p[x] >> 8), 214 - 90 * t, m);
-            Uint8 b = mix(static_cast<Uint8>(p[x]), 94 - 50 * t, m);
+            Uint8 g = mix(static_cast<Uint8>(p[x] >> 8), 216 - 94 * t, m);
+            Uint8 b = mix(static_cast<Uint8>(p[x]), 74 - 48 * t, m);
             float fade = t > 0.7f ? 1 - (t - 0.7f) / 0.3f * 0.7f : 1;
             p[x] = argb(static_cast<Uint8>(std::lround(a * fade)), r, g, b);
         }
