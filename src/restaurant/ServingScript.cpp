@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "restaurant/AdPlacements.h"
+#include "restaurant/CustomerChoice.h"
 #include "restaurant/LevelCheck.h"
 #include "restaurant/PriceBands.h"
 #include "restaurant/RestaurantObjects.h"
@@ -113,13 +114,7 @@ void ServingScript::ChooseCharacterAndPizza() {
     gm.customerArrived = true;
     gm.customerServed = false;
 
-    // No character twice in a row; a substitute does not count as the last one
-    // drawn, so it may come twice.
-    randCustomer = Random::shared().range(0, 3);
-    if (randCustomer != gm.prevCustomer)
-        gm.prevCustomer = randCustomer;
-    else
-        randCustomer = randCustomer == 0 ? 2 : randCustomer - 1;
+    randCustomer = customerAfter(Random::shared().range(0, 3), gm.prevCustomer);
     randShape = Random::shared().range(0, 4);
     randFlavor = Random::shared().range(0, 3);
 
