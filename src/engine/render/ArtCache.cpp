@@ -29,6 +29,7 @@ int scaleStep(float scale) {
 
 int stepLength(float pixels) {
     if (!(pixels >= 1)) return 1;
+    pixels = std::min(pixels, 65536.0f);
     return std::max(1, static_cast<int>(std::lround(stepScale(scaleStep(pixels)))));
 }
 
@@ -71,6 +72,7 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
                              const std::string& objectPath) {
     Source& src = source(image);
     float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
+    if (!(scale > 0)) scale = 1; // NaN or nothing asked: the picture's own size
     float biggest = std::max(src.natural.x, src.natural.y);
     int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
     float s = stepScale(step);

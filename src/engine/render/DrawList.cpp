@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pk {
 namespace {
@@ -27,6 +28,10 @@ struct Collector {
     void visit(const SceneObject& o, const Affine& parent, int root, bool parentUi) {
         if (!o.activeSelf() || o.destroyPending()) return;
         Affine world = parent * o.localMatrix();
+        // A transform gone to NaN or infinity (a tween fed a bad value) has no
+        // place on screen; leave the object and what hangs under it out.
+        for (float v : world.m)
+            if (!std::isfinite(v)) return;
         bool ui = parentUi || o.ui || o.uiText || o.fillImage;
         if (o.sprite && o.sprite->visible)
             add(o.sprite->mask ? DrawItem::Kind::Mask : DrawItem::Kind::Sprite, o, world,

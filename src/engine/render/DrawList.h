@@ -30,7 +30,8 @@ struct DrawList {
 };
 
 /// The draw list of `scene`. Inactive objects (and everything under them),
-/// objects being destroyed and hidden parts are left out. An object is an
+/// objects being destroyed or with a transform that is not finite, and hidden
+/// parts are left out. An object is an
 /// interface element when it or a parent is marked `ui`, or it carries an
 /// interface text or a fill image.
 DrawList collectDrawList(const Scene& scene);

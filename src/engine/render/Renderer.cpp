@@ -199,7 +199,7 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
     Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
     Vec2 need{std::fabs(s.size.x) * axisLength(item.world, 0) * layer.pixelsPerUnitX,
               std::fabs(s.size.y) * axisLength(item.world, 1) * layer.pixelsPerUnitY};
-    if (need.x < 0.5f || need.y < 0.5f) return;
+    if (!(need.x >= 0.5f && need.y >= 0.5f)) return; // also NaN
 
     // Upright on screen (maybe mirrored by the transform): draw from a raster
     // mirrored to match, so the quad's texture runs left to right, top to bottom.
@@ -373,7 +373,7 @@ void Renderer::drawText(const DrawItem& item, const Layer& layer, const std::str
                         float size, Color color) {
     if (color.a <= 0.5f / 255 || !(size > 0)) return;
     float pixels = size * axisLength(item.world, 1) * layer.pixelsPerUnitY;
-    if (pixels < 1) return;
+    if (!(pixels >= 1)) return;
     int px = TextCache::pixelSizeFor(pixels);
     SDL_Color c = toSdl(color);
     const Art* art = m_text.text(text, px, c);
@@ -421,11 +421,11 @@ void Renderer::drawText(const DrawItem& item, const Layer& layer, const std::str
 void Renderer::drawFill(const DrawItem& item, const Layer& layer) {
     const SceneObject& o = *item.object;
     const FillImage& f = *o.fillImage;
-    float amount = std::clamp(f.amount, 0.0f, 1.0f);
-    if (amount <= 0 || f.color.a <= 0.5f / 255) return;
+    if (!(f.amount > 0) || f.color.a <= 0.5f / 255) return; // also NaN
+    float amount = std::min(f.amount, 1.0f);
     Vec2 need{std::fabs(f.size.x) * axisLength(item.world, 0) * layer.pixelsPerUnitX,
               std::fabs(f.size.y) * axisLength(item.world, 1) * layer.pixelsPerUnitY};
-    if (need.x < 0.5f || need.y < 0.5f) return;
+    if (!(need.x >= 0.5f && need.y >= 0.5f)) return; // also NaN
     Quad q;
     q.toScreen = layer.toScreen.after(Map2D::of(item.world));
     q.lo = f.size * -0.5f;
@@ -457,7 +457,8 @@ void Renderer::drawParticles(const DrawItem& item, const Layer& layer) {
     for (const auto& p : e.particles) {
         if (p.color.a <= 0.5f / 255) continue;
         float d = p.size * layer.pixelsPerUnitX;
-        if (d < 0.5f) continue;
+        if (!(d >= 0.5f) || d > 4096 || !std::isfinite(p.pos.x) || !std::isfinite(p.pos.y))
+            continue;
         Quad q;
         q.toScreen = layer.toScreen;
         q.anchor = {p.pos.x, p.pos.y};

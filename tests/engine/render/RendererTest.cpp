@@ -92,6 +92,33 @@ TEST_F(Drawing, HiddenInactiveAndSeeThroughThingsAreNotDrawn) {
     EXPECT_TRUE(near(at({4, 2}), kWhite));
 }
 
+TEST_F(Drawing, NumbersGoneBadDrawNothingAndTheRestStillDraws) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    rect("badPlace", kRed, {nan, 0, 0});
+    rect("badScale", kRed).setLocalScale({inf, 1, 1});
+    rect("badSize", kRed, {}, {nan, 2});
+    SceneObject& parent = scene().create("badParent");
+    parent.setLocalScale({nan, nan, 1});
+    rect("underBadParent", kRed, {}, {2, 2}, &parent);
+    SceneObject& text = scene().create("badText");
+    text.textMesh = TextMesh{"x", true, nan};
+    SceneObject& bar = scene().create("badBar");
+    bar.fillImage = FillImage{"", {2, 2}, nan, true, kRed, true};
+    SceneObject& dust = scene().create("badDust");
+    dust.particles = ParticleEmitter{};
+    ParticleEmitter::Particle p;
+    p.pos = {nan, inf, 0};
+    p.color = kRed;
+    dust.particles->particles.push_back(p);
+    p.pos = {};
+    p.size = inf;
+    dust.particles->particles.push_back(p);
+    rect("good", kBlue, {4, 2, 0}, {1, 1});
+    draw();
+    EXPECT_TRUE(near(at({0, 0}), kWhite)) << test::describe(at({0, 0}));
+    EXPECT_TRUE(near(at({4, 2}), kBlue));
+}
+
 // --- Colour ---
 
 TEST_F(Drawing, TintAndAlphaMultiplyWithToolkitColour) {
