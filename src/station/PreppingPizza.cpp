@@ -402,6 +402,16 @@ Sequence PreppingPizza::BakingInOven() {
     u.addScaleBtn(pizza);
 }
 
+void PreppingPizza::StopBaking() {
+    stopSequences();
+    // A guide cut short must not leave the station dimmed.
+    if (overlay) overlay->setActive(false);
+    if (preIndText) preIndText->setActive(false);
+    Utilities& u = Utilities::Instance();
+    u.stopTween("circle");
+    u.changeScaleToZero("circle");
+}
+
 // --- Handing over -----------------------------------------------------------------------------
 
 void PreppingPizza::TakeToMouth(SceneObject* pizza) {

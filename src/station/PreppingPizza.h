@@ -47,6 +47,9 @@ public:
     void DonePreparingFunction();
     /// The baked pizza reached the customer's mouth (drop step; `pizza` is S + "Pizza").
     void TakeToMouth(SceneObject* pizza);
+    /// The customer ran out of patience and left: every step of this order ends
+    /// where it is (the plate stays, no pizza is offered) and the countdown goes.
+    void StopBaking();
 
 private:
     Sequence ketchupIconAction();

@@ -34,7 +34,8 @@ void registerStationScripts(ScriptRegistry& registry) {
         .method("HintFunction", &P::HintFunction)
         .method("onTaskComplete", &P::onTaskComplete)
         .method("DonePreparingFunction", &P::DonePreparingFunction)
-        .method("TakeToMouth", &P::TakeToMouth);
+        .method("TakeToMouth", &P::TakeToMouth)
+        .method("StopBaking", &P::StopBaking);
 
     using E = ElementPrefab;
     registry.add<E>("ElementPrefab")

@@ -169,6 +169,21 @@ TEST_F(Bake, ATimeOutDuringTheBakeStopsIt) {
     }
 }
 
+TEST_F(Bake, TheRestaurantsStopEndsTheBakeAtOnceAndTakesTheCountdownAway) {
+    readyPizza();
+    station().DonePreparingFunction();
+    seconds(8.2f); // the plate is on its way out
+    game().timePass = false;
+    scene().find("PreppingPizza").send("StopBaking");
+    seconds(0.05f);
+    EXPECT_FLOAT_EQ(scene().find("circle").localScale().x, 0);
+    seconds(5);
+    EXPECT_FALSE(offered(part("Pizza")));
+    // The move under way (out of the oven) ends; the next one is never started.
+    EXPECT_NEAR(scene().find("woodenPlate").localPosition().x, -1.4f, 1e-3f);
+    EXPECT_EQ(logs.errors, 0);
+}
+
 // --- Handing over ------------------------------------------------------------------------
 
 class HandOver : public Bake {};
