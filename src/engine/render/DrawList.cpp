@@ -25,7 +25,11 @@ struct Collector {
         (ui ? list.ui : list.world).push_back(item);
     }
 
-    void visit(const SceneObject& o, const Affine& parent, int root, bool parentUi) {
+    /// `parentOrder`: interface texts and fill bars have no sorting order of their
+    /// own; they sit at the order of the nearest sprite above them in the tree,
+    /// so a label is drawn on its button and not under a card drawn high.
+    void visit(const SceneObject& o, const Affine& parent, int root, bool parentUi,
+               int parentOrder) {
         if (!o.activeSelf() || o.destroyPending()) return;
         Affine world = parent * o.localMatrix();
         // A transform gone to NaN or infinity (a tween fed a bad value) has no
@@ -33,18 +37,20 @@ struct Collector {
         for (float v : world.m)
             if (!std::isfinite(v)) return;
         bool ui = parentUi || o.ui || o.uiText || o.fillImage;
+        int order = o.sprite ? o.sprite->order : parentOrder;
         if (o.sprite && o.sprite->visible)
             add(o.sprite->mask ? DrawItem::Kind::Mask : DrawItem::Kind::Sprite, o, world,
                 o.sprite->order, root, ui);
-        if (o.fillImage && o.fillImage->visible) add(DrawItem::Kind::Fill, o, world, 0, root, ui);
+        if (o.fillImage && o.fillImage->visible)
+            add(DrawItem::Kind::Fill, o, world, order, root, ui);
         if (o.textMesh && o.textMesh->visible && !o.textMesh->text.empty())
             add(DrawItem::Kind::TextMesh, o, world, o.textMesh->order, root, ui);
         if (o.uiText && o.uiText->visible && !o.uiText->text.empty())
-            add(DrawItem::Kind::UiText, o, world, 0, root, ui);
+            add(DrawItem::Kind::UiText, o, world, order, root, ui);
         if (o.particles && !o.particles->particles.empty())
             add(DrawItem::Kind::Particles, o, world, o.particles->order, root, ui);
         for (std::size_t i = 0; i < o.childCount(); ++i)
-            visit(o.child(i), world, root, ui);
+            visit(o.child(i), world, root, ui, order);
     }
 };
 
@@ -61,7 +67,7 @@ void sortLayer(std::vector<DrawItem>& items) {
 DrawList collectDrawList(const Scene& scene) {
     Collector c;
     for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        c.visit(scene.root(i), Affine{}, static_cast<int>(i), false);
+        c.visit(scene.root(i), Affine{}, static_cast<int>(i), false, 0);
     sortLayer(c.list.world);
     sortLayer(c.list.ui);
     return std::move(c.list);
