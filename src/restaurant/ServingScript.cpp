@@ -222,13 +222,13 @@ void ServingScript::onTaskComplete() {
 // --- Patience ran out ----------------------------------------------------------------
 
 void ServingScript::CustomerMoveOutOnFail() {
-    m_timedOut = true;
     countAdEventAndShow(kAfterFailure);
     log::debug("InMethod");
 
     // Nothing of this order may go on: not the pan to the station (a bubble
-    // pressed just before), not the bake (its plate would travel on and offer
-    // the reset pizza for dragging).
+    // pressed just before), not the station's steps and above all not the bake,
+    // whose plate would travel on and offer the reset pizza for dragging.
+    GameManager::Instance().timePass = false;
     cancelInvoke("LoadPrepSceneEffect");
     if (SceneObject* station = scene().tryFind("PreppingPizza")) station->send("StopBaking");
 

@@ -51,9 +51,6 @@ public:
     // Patience ran out.
     void CustomerMoveOutOnFail();
     void ResetCustomerPosition();
-    /// True from a time-out on: the visit is over and the level failed, so
-    /// nothing at the station may go on with the order (the bake stops).
-    bool timedOut() const { return m_timedOut; }
 
     // The meal and the coins.
     void PlayEatingAnimation();
@@ -87,7 +84,6 @@ private:
     void showCard(bool passed);
     void leaveRestaurant(const char* logLine, const char* sceneName);
 
-    bool m_timedOut = false;
     /// From the coin tap until the coins are paid (1 s later): the pile is
     /// gone but the level check must still wait for the payment.
     bool m_coinsPaying = false;

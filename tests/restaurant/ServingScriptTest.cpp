@@ -398,8 +398,8 @@ TEST_F(Cards, MapAndHomeClearTheLevelAndGiftsClearNothing) {
 
 // --- Patience ran out ------------------------------------------------------------
 
-/// Stands in for the station: records that the bake was told to stop.
-struct BakeRecorder : Script {
+/// Stands in for the station: records that its steps were told to stop.
+struct StationRecorder : Script {
     int stops = 0;
     void StopBaking() { ++stops; }
 };
@@ -408,9 +408,9 @@ class TimeOut : public RestaurantFixture {
 protected:
     TimeOut() {
         ScriptRegistry::shared()
-            .add<BakeRecorder>("BakeRecorder")
-            .method("StopBaking", &BakeRecorder::StopBaking);
-        scene().create("PreppingPizza").add<BakeRecorder>();
+            .add<StationRecorder>("StationRecorder")
+            .method("StopBaking", &StationRecorder::StopBaking);
+        scene().create("PreppingPizza").add<StationRecorder>();
     }
 };
 
@@ -428,12 +428,11 @@ TEST_F(TimeOut, TheTickStartsAtTwentySecondsAndTheCustomerLeavesOnceAfterTheTime
     run(20.1f);
     EXPECT_FALSE(gm().timePass);
     EXPECT_EQ(count(logs, "TimesOver: True"), 1);
-    EXPECT_EQ(scene().find("PreppingPizza").get<BakeRecorder>()->stops, 1);
+    EXPECT_EQ(scene().find("PreppingPizza").get<StationRecorder>()->stops, 1);
     EXPECT_FLOAT_EQ(scene().find("tick_s").sound->volume, 0);
     EXPECT_FLOAT_EQ(scene().find("sceneCamera").localPosition().x, 0);
     EXPECT_FALSE(serving().timeMeter->activeSelf());
     EXPECT_EQ(gm().failedAdCount1, 1);
-    EXPECT_TRUE(serving().timedOut());
 
     run(3.1f);
     EXPECT_TRUE(serving().LevelFailedPrompt->activeSelf());
@@ -458,7 +457,7 @@ TEST_F(TimeOut, ABubblePressedJustBeforeTheTimeOutDoesNotPanToTheStation) {
     run(0.1f);
     serving().LoadPrepScene();
     run(1);
-    EXPECT_TRUE(serving().timedOut());
+    EXPECT_EQ(gm().failedAdCount1, 1);
     EXPECT_FLOAT_EQ(scene().find("sceneCamera").localPosition().x, 0);
     EXPECT_FLOAT_EQ(scene().find("referencePopUp").localPosition().y, 6);
 }
