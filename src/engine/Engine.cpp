@@ -73,6 +73,8 @@ void Engine::setScene(std::unique_ptr<Scene> scene) {
 }
 
 void Engine::requestScene(std::string name) {
+    // An empty name would otherwise mean "no request" and leave the child stuck.
+    if (name.empty()) throw LoadError("cannot load a scene without a name");
     m_requested = std::move(name);
 }
 

@@ -23,7 +23,7 @@ Rect aimBounds(const SceneObject& o) {
 }
 
 Vec2 toScreen(const Scene& scene, const Viewport& vp, const SceneObject& o, Vec2 p) {
-    return o.ui ? vp.designToScreen(p) : worldToScreen(vp, View::of(scene), p);
+    return o.isInterface() ? vp.designToScreen(p) : worldToScreen(vp, View::of(scene), p);
 }
 
 std::string noneActive(const Names& names) {

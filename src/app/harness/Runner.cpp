@@ -119,7 +119,7 @@ void Runner::rub(const Command& c) {
         return;
     }
     Rect box = aimBounds(*target);
-    bool ui = target->ui; // the target may be gone after a frame; the path is fixed now
+    bool ui = target->isInterface(); // the target may be gone after a frame; the path is fixed now
     Vec2 centre = box.center();
     Vec2 reach{(box.maxX - box.minX) * 0.4f, (box.maxY - box.minY) * 0.4f}; // 80% of the box
     const Scene& scene = m_engine.scene();

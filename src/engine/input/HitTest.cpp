@@ -61,8 +61,9 @@ SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design) {
         [&](SceneObject& o) {
             ++position;
             if (o.destroyPending() || !o.anyHitAreaEnabled()) return;
-            if (!hitAreaContains(o, o.ui ? design : world)) return;
-            std::tuple<bool, int, float, int> key{o.ui, renderOrder(o), -o.worldPosition().z,
+            bool ui = o.isInterface();
+            if (!hitAreaContains(o, ui ? design : world)) return;
+            std::tuple<bool, int, float, int> key{ui, renderOrder(o), -o.worldPosition().z,
                                                   position};
             if (!best || key > bestKey) {
                 best = &o;

@@ -36,7 +36,9 @@ struct Collector {
         // place on screen; leave the object and what hangs under it out.
         for (float v : world.m)
             if (!std::isfinite(v)) return;
-        bool ui = parentUi || o.ui || o.uiText || o.fillImage;
+        // The same rule as SceneObject::isInterface, which hit testing uses.
+        bool treeUi = parentUi || o.ui;
+        bool ui = treeUi || o.uiText || o.fillImage;
         int order = o.sprite ? o.sprite->order : parentOrder;
         if (o.sprite && o.sprite->visible)
             add(o.sprite->mask ? DrawItem::Kind::Mask : DrawItem::Kind::Sprite, o, world,
@@ -50,7 +52,7 @@ struct Collector {
         if (o.particles && !o.particles->particles.empty())
             add(DrawItem::Kind::Particles, o, world, o.particles->order, root, ui);
         for (std::size_t i = 0; i < o.childCount(); ++i)
-            visit(o.child(i), world, root, ui, order);
+            visit(o.child(i), world, root, treeUi, order);
     }
 };
 

@@ -118,6 +118,13 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     }
 }
 
+bool SceneObject::isInterface() const {
+    if (uiText || fillImage) return true;
+    for (const SceneObject* o = this; o; o = o->m_parent)
+        if (o->ui) return true;
+    return false;
+}
+
 bool SceneObject::anyHitAreaEnabled() const {
     return (boxHit && boxHit->enabled) || (box2dHit && box2dHit->enabled) ||
            (capsuleHit && capsuleHit->enabled) || (polygonHit && polygonHit->enabled);

@@ -85,6 +85,9 @@ public:
     /// An interface element: placed in design-area coordinates, drawn above the
     /// world and not moved by the camera.
     bool ui = false;
+    /// True when this object or a parent is an interface element, or it carries
+    /// an interface part (ui text, fill bar): drawn and touched in design space.
+    bool isInterface() const;
     /// Kept across scene loads (the sound holder).
     bool survivesSceneLoad = false;
 
