@@ -3,6 +3,9 @@
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/audio/SoundFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -94,6 +97,14 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     }
     SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
     Renderer drawer(renderer.get(), renderOptionsFor(settings, engine.loader().dataDir()));
+
+    // Sound before the first scene, so its play-on-start sources are heard.
+    std::string audioError;
+    if (auto out = MixerOutput::open(audioError))
+        engine.setAudio(
+            std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(out)));
+    else
+        log::warn("playing without sound: " + audioError);
 
     try {
         engine.loadNow(firstScene);
