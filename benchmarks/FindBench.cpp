@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,10 +20,20 @@ struct BigScene {
     }
 };
 
-// The name of an existing child, spread over the whole scene.
-std::string childName(int i) {
-    int k = (i * 7919) % 4950;
-    return "obj" + std::to_string((k % 50) * 100 + k / 50);
+// Names of existing children spread over the whole scene, made before timing.
+const std::vector<std::string>& childNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < 4950; ++i) {
+            int k = (i * 7919) % 4950;
+            out.push_back("obj" + std::to_string((k % 50) * 100 + k / 50));
+        }
+        return out;
+    }();
+    return names;
+}
+const std::string& childName(int i) {
+    return childNames()[static_cast<std::size_t>(i) % 4950];
 }
 
 BigScene& big() {
@@ -43,7 +54,7 @@ void FindByLinearScan(benchmark::State& state) {
     pk::Scene& s = big().scene;
     int i = 0;
     for (auto _ : state) {
-        std::string name = childName(i++);
+        const std::string& name = childName(i++);
         pk::SceneObject* found = nullptr;
         s.forEach(
             [&](pk::SceneObject& o) {

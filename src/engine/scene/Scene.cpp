@@ -103,7 +103,7 @@ std::unique_ptr<SceneObject> Scene::release(SceneObject& root) {
 
 SceneObject* Scene::tryFind(std::string_view name) const {
     // Names are few per bucket, and the active check only walks up the parents.
-    auto [b, e] = m_byName.equal_range(std::string(name));
+    auto [b, e] = m_byName.equal_range(name);
     SceneObject* best = nullptr;
     for (auto it = b; it != e; ++it) {
         SceneObject* o = it->second;
@@ -120,7 +120,7 @@ SceneObject& Scene::find(std::string_view name) const {
 
 std::vector<SceneObject*> Scene::findAll(std::string_view name) const {
     std::vector<SceneObject*> out;
-    auto [b, e] = m_byName.equal_range(std::string(name));
+    auto [b, e] = m_byName.equal_range(name);
     for (auto it = b; it != e; ++it)
         out.push_back(it->second);
     std::sort(out.begin(), out.end(), [](auto* a, auto* c) { return a->id() < c->id(); });

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -108,7 +109,14 @@ private:
     Scheduler m_scheduler;
     std::unique_ptr<TweenRunner> m_tweens;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
-    std::unordered_multimap<std::string, SceneObject*> m_byName;
+    /// Looked up by string_view without building a string for every call.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_multimap<std::string, SceneObject*, NameHash, std::equal_to<>> m_byName;
     std::unordered_map<std::uint64_t, SceneObject*> m_byId;
     std::vector<std::pair<std::uint64_t, Script*>> m_pendingStart;
     std::vector<std::uint64_t> m_pendingRemoval; ///< objects with scripts to drop
