@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the restaurant's harness scripts (*.pks beside this file, and
-take-screens.txt). The harness has no loops or procedures, so the steps every
-visit repeats (serving a pizza, collecting the coins, closing an ad) are written
-once here and copied into each script. Run it again after changing a script:
+"""Writes the restaurant's harness scripts (*.pks beside this file). The
+harness has no loops or procedures, so the steps every visit repeats (serving a
+pizza, collecting the coins, closing an ad) are written once here and copied
+into each script. Run it again after changing a script:
 
     python3 tests/e2e/restaurant/scripts.py
 """
@@ -516,37 +516,9 @@ expect errors = 0
 
 SCRIPTS["all_levels.pks"] = all_levels()
 
-SCREENS = f"""\
-# Screenshots of the restaurant for docs/screens (not a test; run by hand):
-#   build/dev/pizza-kitchen --headless --seed 5 --script tests/e2e/restaurant/take-screens.txt
-{opening(3, 1, 40)}frames 1
-wait 2.2
-screenshot docs/screens/restaurant-target-card.png
-{CLOSE_CARD}until visible {BUBBLE} 6
-wait 0.3
-screenshot docs/screens/restaurant-order-bubble.png
-{SERVE}wait 3.4
-screenshot docs/screens/restaurant-meal.png
-{AFTER_MEAL}wait 0.6
-screenshot docs/screens/restaurant-coin-pile.png
-press coinsBtn
-until active LevelFailedPrompt 6
-wait 1
-screenshot docs/screens/restaurant-failed-card.png
-press lf_replayBtn
-frames 1
-set field coinNo 10
-{CLOSE_CARD}{SERVE}{AFTER_MEAL}press coinsBtn
-until active LevelPassedPrompt 6
-{CLOSE_AD}wait 1.2
-screenshot docs/screens/restaurant-passed-card.png
-"""
-
-
 def main():
     for name, text in SCRIPTS.items():
         (HERE / name).write_text("# Written by scripts.py; edit it there.\n" + text)
-    (HERE / "take-screens.txt").write_text("# Written by scripts.py; edit it there.\n" + SCREENS)
 
 
 if __name__ == "__main__":
