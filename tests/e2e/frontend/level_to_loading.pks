@@ -1,8 +1,6 @@
 # An open level stores its number and targets and shows the loading scene,
-# which opens the restaurant 2.5 s later. Until the restaurant exists its load
-# fails with one logged error and the loading scene stays.
+# which opens the restaurant 2.5 s later.
 scene MainMenu
-allow-errors
 # The menu sets the ads up, so an interstitial is ready for the loading scene.
 frames 1
 set store LevelCompletedNo 13
@@ -21,10 +19,9 @@ expect log "test ad shown"
 expect active adCard
 wait 2.4
 expect scene loading
-expect logcount "cannot load scene 'ServingScene'" = 0
 wait 0.2
-expect logcount "cannot load scene 'ServingScene'" = 1
-expect errors = 1
+expect scene ServingScene
+expect errors = 0
 # The child closes the ad.
 until active adCloseBtn 10
 press adCloseBtn
