@@ -39,33 +39,43 @@ public:
     void update() override;
 
     // Arrival and order.
+    /// Draws the next customer (never the last one drawn), shape and flavour.
     void ChooseCharacterAndPizza();
     void CloseTargetPrompt();
     void MoveInCharacter();
     void OrderPizza();
     void ShowPopUp();
+    /// The bubble: pans to the station 0.5 s later, once per order.
     void LoadPrepScene();
     void LoadPrepSceneEffect();
     void onTaskComplete();
 
     // Patience ran out.
+    /// The patience ran out: the level fails for time once the customer has left.
     void CustomerMoveOutOnFail();
     void ResetCustomerPosition();
 
     // The meal and the coins.
+    /// The station handed the pizza over: the meal, the coin pile, the walk-out.
     void PlayEatingAnimation();
+    /// The coin pile: pays 30, 20 or 10 coins 1 s later.
     void TakeCoins();
+    /// A rewarded video; the button is blocked for 7 s after each press.
     void AddThirtyCoins();
 
     // Level result and the cards.
+    /// The served customer has walked out.
     void CheckForLevelComplete();
     void ReloadFunction();
+    /// The level after the last one stored as passed; the map once all are passed.
     void LoadNextLevel();
     void ShowMap();
     void HomeFunction();
+    /// The gift room 0.5 s later; the level's counters are kept.
     void OpenGiftScene();
     void LoadGiftScene();
 
+    /// Puts the pizzas, bubbles, station and meter back for the next order.
     void ResetEverything();
 
 private:
