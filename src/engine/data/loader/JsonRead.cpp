@@ -1,0 +1,133 @@
+#include "engine/data/loader/JsonRead.h"
+
+#include "engine/data/SceneLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace pk::loader {
+namespace fs = std::filesystem;
+
+void At::fail(const std::string& reason) const {
+    throw LoadError(src->shown + ": " + path + ": key '" + key + "': " + reason);
+}
+
+std::string show(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string describe(const json& v) {
+    switch (v.type()) {
+    case json::value_t::null:
+        return "null";
+    case json::value_t::boolean:
+        return v.get<bool>() ? "true" : "false";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+        return "an integer";
+    case json::value_t::number_float:
+        return "a number with a fraction";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::array:
+        return "a list of " + std::to_string(v.size());
+    case json::value_t::object:
+        return "an object";
+    default:
+        return "something else";
+    }
+}
+
+void expected(const At& at, std::string_view what, const json& v) {
+    at.fail("expected " + std::string(what) + ", got " + describe(v));
+}
+
+std::string joined(const std::vector<std::string>& items, std::string_view last,
+                   std::string_view between) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? last : between;
+        out += items[i];
+    }
+    return out;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diag = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t up = row[j];
+            bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                        std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (same ? 0 : 1)});
+            diag = up;
+        }
+    }
+    return row[b.size()];
+}
+
+namespace {
+
+// "line L, column C" of the last byte the parser read (`byte` counts from 1).
+std::string position(const std::string& text, std::size_t byte) {
+    std::size_t at = std::min(byte, text.size());
+    if (at == 0) return "line 1, column 1";
+    std::size_t last = at - 1;
+    std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + last, '\n'));
+    std::size_t lineStart = last == 0 ? 0 : text.rfind('\n', last - 1);
+    std::size_t column = lineStart == std::string::npos || last == 0 ? last + 1 : last - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's own words without its prefix and its own position.
+std::string reason(const std::string& what) {
+    std::size_t col = what.find("column ");
+    std::size_t colon = col == std::string::npos ? what.find("] ") : what.find(": ", col);
+    if (colon == std::string::npos) return what;
+    return what.substr(colon + 2);
+}
+
+} // namespace
+
+json readJson(const Source& src) {
+    std::error_code ec;
+    if (fs::is_directory(src.file, ec)) throw LoadError(src.shown + ": is a folder, not a file");
+    std::ifstream in(src.file, std::ios::binary);
+    if (!in) throw LoadError(src.shown + ": cannot open the file");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+
+    // nlohmann keeps the last of two equal keys; in a scene file that hides a mistake.
+    std::vector<std::set<std::string>> open;
+    json::parser_callback_t onEvent = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            open.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            if (!open.empty()) open.pop_back();
+        } else if (event == json::parse_event_t::key && !open.empty()) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!open.back().insert(key).second)
+                throw LoadError(src.shown + ": key '" + key + "' appears twice in one object");
+        }
+        return true;
+    };
+    try {
+        return json::parse(text, onEvent);
+    } catch (const json::parse_error& e) {
+        throw LoadError(src.shown + ": " + position(text, e.byte) +
+                        ": malformed JSON: " + reason(e.what()));
+    }
+}
+
+} // namespace pk::loader

@@ -1,0 +1,52 @@
+#pragma once
+// The state of one scene load: the files read so far, the art catalogue, the
+// scene being built and the work left for when the whole tree stands (references
+// and the checks that need them). It lives for one SceneLoader call only.
+
+#include "engine/data/AssetCatalogue.h"
+#include "engine/data/loader/JsonRead.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pk {
+class Scene;
+class ScriptRegistry;
+} // namespace pk
+
+namespace pk::loader {
+
+class Load {
+public:
+    /// `registry` must outlive the load.
+    Load(const std::string& dataDir, const ScriptRegistry& registry);
+
+    /// Records a file read by this load; the reference stays valid for the load.
+    const Source& addSource(const std::filesystem::path& file, const Source* includedBy);
+    /// LoadError at `at` unless `image` names a picture inside the data folder.
+    void checkImage(const std::string& image, const At& at);
+
+    AssetCatalogue& assets() { return m_assets; }
+    const ScriptRegistry& registry() const { return m_registry; }
+    /// The scene being built; set before any object is read.
+    Scene& scene() const { return *m_scene; }
+    void setScene(Scene& scene) { m_scene = &scene; }
+
+    /// Runs `step` once every object of the scene exists (in the order given).
+    void later(std::function<void()> step) { m_deferred.push_back(std::move(step)); }
+    /// Runs the steps `later` was given.
+    void finish();
+
+private:
+    std::string m_dataDir;
+    const ScriptRegistry& m_registry;
+    AssetCatalogue m_assets;
+    std::deque<Source> m_sources; // a deque: Source pointers stay valid as it grows
+    Scene* m_scene = nullptr;
+    std::vector<std::function<void()>> m_deferred;
+};
+
+} // namespace pk::loader
