@@ -124,6 +124,8 @@ void ServingScript::ChooseCharacterAndPizza() {
     gm.pizzaFlavor = flavor;
     gm.pizzaShape = shape;
     if (auto counter = depthMaskCounterFor(shape)) depthMaskCounter = *counter;
+    // For QA: which seed gives which orders.
+    log::debug("order " + customer->name() + " " + shape + " " + flavor);
 }
 
 Sequence ServingScript::MoveInTargetDialogue() {

@@ -1,4 +1,6 @@
 # Written by scripts.py; edit it there.
+# seed: 6
+# With seed 6 the four customers order all four shapes.
 # Four customers eat their pizzas bite by bite: 10 bites for a circle or a
 # kitty, 8 for a heart, 12 for a star with the last two together. Each meal
 # checks the bites of whatever shape was ordered.
