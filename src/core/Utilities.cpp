@@ -111,58 +111,54 @@ SceneObject& Utilities::find(std::string_view name) {
     return scene().find(name);
 }
 
+template <class P>
+P& Utilities::part(std::string_view name, std::optional<P> SceneObject::*member, const char* what) {
+    SceneObject& o = find(name);
+    return o.need(o.*member, what);
+}
+
 // --- Visibility, buttons and hit areas ---------------------------------------------
 
 void Utilities::SpriteEnableDisable(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.sprite, "sprite").visible = flag;
+    part(name, &SceneObject::sprite, "sprite").visible = flag;
 }
 
 bool Utilities::isSpriteEnabled(std::string_view name) {
-    SceneObject& o = find(name);
-    return o.need(o.sprite, "sprite").visible;
+    return part(name, &SceneObject::sprite, "sprite").visible;
 }
 
 void Utilities::meshEnableDisable(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.textMesh, "text mesh").visible = flag;
+    part(name, &SceneObject::textMesh, "text mesh").visible = flag;
 }
 
 void Utilities::buttonEnableDisable(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.button, "button").enabled = flag;
+    part(name, &SceneObject::button, "button").enabled = flag;
 }
 
 void Utilities::enableDisableBC(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.boxHit, "box hit area").enabled = flag;
+    part(name, &SceneObject::boxHit, "box hit area").enabled = flag;
 }
 
 void Utilities::enableDisableBC2D(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.box2dHit, "2D box hit area").enabled = flag;
+    part(name, &SceneObject::box2dHit, "2D box hit area").enabled = flag;
 }
 
 void Utilities::enableDisableCC(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.capsuleHit, "capsule hit area").enabled = flag;
+    part(name, &SceneObject::capsuleHit, "capsule hit area").enabled = flag;
 }
 
 void Utilities::enableDisablePC(std::string_view name, bool flag) {
-    SceneObject& o = find(name);
-    o.need(o.polygonHit, "2D polygon hit area").enabled = flag;
+    part(name, &SceneObject::polygonHit, "2D polygon hit area").enabled = flag;
 }
 
 // --- Sprite look and text ----------------------------------------------------------
 
 void Utilities::changeSpriteOrder(std::string_view name, int order) {
-    SceneObject& o = find(name);
-    o.need(o.sprite, "sprite").order = order;
+    part(name, &SceneObject::sprite, "sprite").order = order;
 }
 
 int Utilities::spriteOrder(std::string_view name) {
-    SceneObject& o = find(name);
-    return o.need(o.sprite, "sprite").order;
+    return part(name, &SceneObject::sprite, "sprite").order;
 }
 
 void Utilities::changeSortingOrder(std::string_view name, int order) {
@@ -178,23 +174,19 @@ void Utilities::changeSortingOrder(std::string_view name, int order) {
 }
 
 void Utilities::changeColorSprite(std::string_view name, float r, float g, float b, float a) {
-    SceneObject& o = find(name);
-    o.need(o.sprite, "sprite").color = {r, g, b, a};
+    part(name, &SceneObject::sprite, "sprite").color = {r, g, b, a};
 }
 
 float Utilities::getAlphaSprite(std::string_view name) {
-    SceneObject& o = find(name);
-    return o.need(o.sprite, "sprite").color.a;
+    return part(name, &SceneObject::sprite, "sprite").color.a;
 }
 
 void Utilities::changeColor(std::string_view name, float r, float g, float b, float a) {
-    SceneObject& o = find(name);
-    o.need(o.toolkitSprite, "toolkit sprite").color = {r, g, b, a};
+    part(name, &SceneObject::toolkitSprite, "toolkit sprite").color = {r, g, b, a};
 }
 
 float Utilities::getAlpha(std::string_view name) {
-    SceneObject& o = find(name);
-    return o.need(o.toolkitSprite, "toolkit sprite").color.a;
+    return part(name, &SceneObject::toolkitSprite, "toolkit sprite").color.a;
 }
 
 void Utilities::changeSprite(std::string_view targetSprite, std::string_view spriteName) {
@@ -210,8 +202,7 @@ void Utilities::changeSprite(std::string_view targetSprite, std::string_view spr
 }
 
 void Utilities::changeText(std::string_view name, std::string_view text) {
-    SceneObject& o = find(name);
-    o.need(o.textMesh, "text mesh").text = std::string(text);
+    part(name, &SceneObject::textMesh, "text mesh").text = std::string(text);
 }
 
 // --- Sounds --------------------------------------------------------------------------
@@ -256,13 +247,11 @@ void Utilities::pauseParticle(std::string_view name) {
 }
 
 bool Utilities::particlePlaying(std::string_view name) {
-    SceneObject& o = find(name);
-    return emitterPlaying(o.need(o.particles, "particle emitter"));
+    return emitterPlaying(part(name, &SceneObject::particles, "particle emitter"));
 }
 
 void Utilities::changeParticleColor(std::string_view name, float r, float g, float b, float a) {
-    SceneObject& o = find(name);
-    setStartColor(o.need(o.particles, "particle emitter"), {r, g, b, a});
+    setStartColor(part(name, &SceneObject::particles, "particle emitter"), {r, g, b, a});
 }
 
 // --- Reading the transform and the bounds ------------------------------------------------

@@ -9,6 +9,7 @@
 // the engine's guard ends the calling handler and logs it. Removing a part the
 // object does not have does nothing (resets remove what may already be gone).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -173,6 +174,9 @@ private:
     Utilities() = default;
     static Scene& scene();
     static SceneObject& find(std::string_view name);
+    /// The named object's part; MissingPartError calls it `what` when it has none.
+    template <class P>
+    static P& part(std::string_view name, std::optional<P> SceneObject::*member, const char* what);
 };
 
 } // namespace pk
