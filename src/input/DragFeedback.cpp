@@ -42,22 +42,35 @@ void putBack(const FeedbackContext& c) {
     u().changeScaleToOne(c.name);
 }
 
+// Picked up to `Order` with its marker shown; put back with the marker hidden.
+template <int Order> void pickUpMarked(const FeedbackContext& c) {
+    pickUp(c, Order);
+    u().SpriteEnableDisable(ind(c.name), true);
+}
+
+void putBackMarked(const FeedbackContext& c) {
+    putBack(c);
+    u().SpriteEnableDisable(ind(c.name), false);
+}
+
 } // namespace
 
 const std::vector<DragFeedback>& dragFeedback() {
     static const std::vector<DragFeedback> rows = {
         // --- Kitchen -----------------------------------------------------------------
         {"CreatingElements",
-         {"yeast", "flour", "salt", "oil", "waterJug"},
+         {"yeast", "flour", "salt", "oil", "spice1", "spice2", "spice3"},
+         pickUpMarked<70>,
+         putBackMarked},
+        {"CreatingElements",
+         {"waterJug"},
          [](const FeedbackContext& c) {
-             pickUp(c, 70);
-             u().SpriteEnableDisable(ind(c.name), true);
-             if (c.name == "waterJug") u().changeSpriteOrder("water", 71);
+             pickUpMarked<70>(c);
+             u().changeSpriteOrder("water", 71);
          },
          [](const FeedbackContext& c) {
-             putBack(c);
-             u().SpriteEnableDisable(ind(c.name), false);
-             if (c.name == "waterJug") u().changeSpriteOrder("water", 8);
+             putBackMarked(c);
+             u().changeSpriteOrder("water", 8);
          }},
         {"CreatingElements",
          {"tableNapkin"},
@@ -120,15 +133,10 @@ const std::vector<DragFeedback>& dragFeedback() {
              }
          }},
         {"CreatingElements",
-         {"kittyMould", "heartMould", "starMould", "tomato", "onion", "capsicum", "knife"},
-         [](const FeedbackContext& c) {
-             pickUp(c, 71);
-             u().SpriteEnableDisable(ind(c.name), true);
-         },
-         [](const FeedbackContext& c) {
-             putBack(c);
-             u().SpriteEnableDisable(ind(c.name), false);
-         }},
+         {"kittyMould", "heartMould", "starMould", "tomato", "onion", "capsicum", "knife",
+          "panLid"},
+         pickUpMarked<71>,
+         putBackMarked},
         {"CreatingElements",
          {"TCP", "OCP", "CCP"},
          [](const FeedbackContext& c) {
@@ -142,26 +150,6 @@ const std::vector<DragFeedback>& dragFeedback() {
              u().changeScaleToZero(ind(c.name));
              eachChildSprite(c.name, [](Sprite& s) { s.order = 36; });
              eachChildSprite(ind(c.name), [](Sprite& s) { s.color = {1, 1, 1, 1}; });
-         }},
-        {"CreatingElements",
-         {"spice1", "spice2", "spice3"},
-         [](const FeedbackContext& c) {
-             pickUp(c, 70);
-             u().SpriteEnableDisable(ind(c.name), true);
-         },
-         [](const FeedbackContext& c) {
-             putBack(c);
-             u().SpriteEnableDisable(ind(c.name), false);
-         }},
-        {"CreatingElements",
-         {"panLid"},
-         [](const FeedbackContext& c) {
-             pickUp(c, 71);
-             u().SpriteEnableDisable(ind(c.name), true);
-         },
-         [](const FeedbackContext& c) {
-             putBack(c);
-             u().SpriteEnableDisable(ind(c.name), false);
          }},
         {"CreatingElements",
          {"pan"},
