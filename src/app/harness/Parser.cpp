@@ -214,6 +214,11 @@ Condition parseCondition(Tokens t, int line) {
         for (std::size_t i = first; i < first + n; ++i)
             c.numbers.push_back(a.num(i));
     };
+    // "OP N": a comparison with a whole number.
+    auto comparedWithCount = [&](std::size_t first) {
+        c.op = a.op(first);
+        c.numbers.push_back(static_cast<double>(a.integer(first + 1)));
+    };
     switch (spec.kind) {
     case CK::Scene:
     case CK::Active:
@@ -232,8 +237,7 @@ Condition parseCondition(Tokens t, int line) {
     case CK::Store:
     case CK::LogCount:
         c.text = a.text(0);
-        c.op = a.op(1);
-        c.numbers.push_back(static_cast<double>(a.integer(2)));
+        comparedWithCount(1);
         break;
     case CK::Field:
         c.text = a.single(0);
@@ -241,8 +245,7 @@ Condition parseCondition(Tokens t, int line) {
         c.value = a.text(2);
         break;
     case CK::Errors:
-        c.op = a.op(0);
-        c.numbers.push_back(static_cast<double>(a.integer(1)));
+        comparedWithCount(0);
         break;
     case CK::Ad:
     case CK::AdCount: {
@@ -252,8 +255,7 @@ Condition parseCondition(Tokens t, int line) {
             a.fail("unknown ad kind '" + c.text +
                    "' (banner, static, video, display-interstitial, rewarded)");
         if (spec.kind == CK::AdCount) {
-            c.op = a.op(1);
-            c.numbers.push_back(static_cast<double>(a.integer(2)));
+            comparedWithCount(1);
         }
         break;
     }
