@@ -159,6 +159,41 @@ Buffer doneLoop(Buffer b, float peak) {
     return b;
 }
 
+// A 2 s loop of liquid: a bed of noise with `count` bubbles between `lowHz` and `highHz`.
+struct Bubbling {
+    float center, q, amp;
+    std::uint32_t bedSeed, bubbleSeed;
+    int count;
+    float lowHz, highHz, bubbleAmp;
+};
+
+Buffer bubblingLoop(const Bubbling& l) {
+    return doneLoop(makeLoop(2.0f, 0.3f,
+                             [&](Buffer& b) {
+                                 bed(b, l.center, l.q, l.amp, l.bedSeed);
+                                 Noise r(l.bubbleSeed);
+                                 for (int i = 0; i < l.count; ++i)
+                                     bubble(b, r.uniform(0, 2.0f), r.uniform(l.lowHz, l.highHz),
+                                            l.bubbleAmp, false);
+                             }),
+                    kBed);
+}
+
+// A loop of `count` equal bursts of noise `spacing` seconds apart, each with its own seed.
+Buffer burstsLoop(float seconds, int count, float spacing, const Hiss& h, std::uint32_t seed) {
+    Buffer b = silence(seconds);
+    for (int i = 0; i < count; ++i)
+        addHiss(b, spacing * float(i), h, seed + std::uint32_t(i), true);
+    return doneLoop(b, kBed);
+}
+
+// Loudness swinging between base - depth and base + depth, in whole cycles of the loop.
+void wobble(Buffer& b, float hz, float loopSeconds, float base, float depth) {
+    float w = loopFrequency(hz, loopSeconds);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] *= base + depth * std::sin(2 * 3.14159265f * w * float(i) / kRate);
+}
+
 // --- Taps, knocks and swoops -------------------------------------------------------
 
 Buffer click() {
@@ -478,15 +513,7 @@ Buffer walk() {
 }
 
 Buffer liquidPour() {
-    return doneLoop(makeLoop(2.0f, 0.3f,
-                             [](Buffer& b) {
-                                 bed(b, 700, 0.8f, 0.3f, 68);
-                                 Noise r(69);
-                                 for (int i = 0; i < 14; ++i)
-                                     bubble(b, r.uniform(0, 2.0f), r.uniform(350, 700), 0.2f,
-                                            false);
-                             }),
-                    kBed);
+    return bubblingLoop({700, 0.8f, 0.3f, 68, 69, 14, 350, 700, 0.2f});
 }
 
 Buffer grainPour() {
@@ -507,45 +534,29 @@ Buffer grainPour() {
 }
 
 Buffer mixturePour() {
-    return doneLoop(makeLoop(2.0f, 0.3f,
-                             [](Buffer& b) {
-                                 bed(b, 300, 0.7f, 0.35f, 71);
-                                 Noise r(72);
-                                 for (int i = 0; i < 7; ++i)
-                                     bubble(b, r.uniform(0, 2.0f), r.uniform(150, 260), 0.35f,
-                                            false);
-                             }),
-                    kBed);
+    return bubblingLoop({300, 0.7f, 0.35f, 71, 72, 7, 150, 260, 0.35f});
 }
 
 Buffer strainer() {
-    Buffer b = silence(1.0f);
-    for (int i = 0; i < 4; ++i) {
-        Hiss h;
-        h.seconds = 0.2f;
-        h.amp = 0.4f;
-        h.attack = 0.06f;
-        h.decay = 0.06f;
-        h.center = 2200;
-        h.q = 1.2f;
-        addHiss(b, 0.25f * float(i), h, 73 + std::uint32_t(i), true);
-    }
-    return doneLoop(b, kBed);
+    Hiss h;
+    h.seconds = 0.2f;
+    h.amp = 0.4f;
+    h.attack = 0.06f;
+    h.decay = 0.06f;
+    h.center = 2200;
+    h.q = 1.2f;
+    return burstsLoop(1.0f, 4, 0.25f, h, 73);
 }
 
 Buffer salt() {
-    Buffer b = silence(0.5f);
-    for (int i = 0; i < 2; ++i) {
-        Hiss h;
-        h.seconds = 0.12f;
-        h.amp = 0.45f;
-        h.attack = 0.01f;
-        h.decay = 0.04f;
-        h.center = 3200;
-        h.q = 1.5f;
-        addHiss(b, 0.25f * float(i), h, 77 + std::uint32_t(i), true);
-    }
-    return doneLoop(b, kBed);
+    Hiss h;
+    h.seconds = 0.12f;
+    h.amp = 0.45f;
+    h.attack = 0.01f;
+    h.decay = 0.04f;
+    h.center = 3200;
+    h.q = 1.5f;
+    return burstsLoop(0.5f, 2, 0.25f, h, 77);
 }
 
 // A motor: a hum with whole cycles in the loop, over a little band noise.
@@ -562,11 +573,7 @@ Buffer motor(float hz, float wobbleHz, std::uint32_t seed) {
                                  t.harmonics = {1, 0.5f, 0.25f, 0.12f};
                                  addTone(b, 0, t);
                                  bed(b, hz * 4, 1.5f, 0.12f, seed);
-                                 // A slow wobble, whole cycles in the loop too.
-                                 float w = loopFrequency(wobbleHz, length);
-                                 for (std::size_t i = 0; i < b.size(); ++i)
-                                     b[i] *= 0.8f + 0.2f * std::sin(2 * 3.14159265f * w * float(i) /
-                                                                    kRate);
+                                 wobble(b, wobbleHz, length, 0.8f, 0.2f); // a slow one
                              }),
                     kBed);
 }
@@ -584,10 +591,7 @@ Buffer rolling() {
     return doneLoop(makeLoop(2.0f, 0.4f,
                              [](Buffer& b) {
                                  bed(b, 180, 0.6f, 0.5f, 82);
-                                 float w = loopFrequency(1, 2.0f);
-                                 for (std::size_t i = 0; i < b.size(); ++i)
-                                     b[i] *= 0.6f + 0.4f * std::sin(2 * 3.14159265f * w * float(i) /
-                                                                    kRate);
+                                 wobble(b, 1, 2.0f, 0.6f, 0.4f);
                              }),
                     kBed);
 }
@@ -620,15 +624,7 @@ Buffer boiling() {
 }
 
 Buffer simmer() {
-    return doneLoop(makeLoop(2.0f, 0.3f,
-                             [](Buffer& b) {
-                                 bed(b, 250, 0.7f, 0.25f, 86);
-                                 Noise r(87);
-                                 for (int i = 0; i < 6; ++i)
-                                     bubble(b, r.uniform(0, 2.0f), r.uniform(160, 300), 0.3f,
-                                            false);
-                             }),
-                    kBed);
+    return bubblingLoop({250, 0.7f, 0.25f, 86, 87, 6, 160, 300, 0.3f});
 }
 
 // The menu tune: eight bars at 96 beats a minute, soft plucks over a round bass,
