@@ -158,15 +158,15 @@ private:
 
 using CK = Condition::Kind;
 
-struct CondSpec {
+struct CondForm {
     CK kind;
     std::size_t required; ///< tokens after the keyword
     std::size_t optional; ///< trailing numbers that may follow
     const char* usage;
 };
 
-const std::map<std::string, CondSpec, std::less<>>& condSpecs() {
-    static const std::map<std::string, CondSpec, std::less<>> specs{
+const std::map<std::string, CondForm, std::less<>>& condForms() {
+    static const std::map<std::string, CondForm, std::less<>> forms{
         {"scene", {CK::Scene, 1, 0, "scene NAME"}},
         {"active", {CK::Active, 1, 0, "active NAME"}},
         {"visible", {CK::Visible, 1, 0, "visible NAME"}},
@@ -192,7 +192,7 @@ const std::map<std::string, CondSpec, std::less<>>& condSpecs() {
         {"ad", {CK::Ad, 1, 0, "ad KIND"}},
         {"adcount", {CK::AdCount, 3, 0, "adcount KIND OP N"}},
     };
-    return specs;
+    return forms;
 }
 
 Condition parseCondition(Tokens t, int line) {
@@ -203,13 +203,13 @@ Condition parseCondition(Tokens t, int line) {
         t = t.subspan(1);
     }
     if (t.empty()) throw ScriptError(line, "missing condition");
-    auto it = condSpecs().find(t[0].text);
-    if (t[0].quoted || it == condSpecs().end())
+    auto it = condForms().find(t[0].text);
+    if (t[0].quoted || it == condForms().end())
         throw ScriptError(line, "unknown condition '" + t[0].text + "'");
-    const CondSpec& spec = it->second;
+    const CondForm& form = it->second;
     Args a(t.subspan(1), line, t[0].text);
-    a.count(spec.required, spec.required + spec.optional, spec.usage);
-    c.kind = spec.kind;
+    a.count(form.required, form.required + form.optional, form.usage);
+    c.kind = form.kind;
     auto numbersFrom = [&](std::size_t first, std::size_t n) {
         for (std::size_t i = first; i < first + n; ++i)
             c.numbers.push_back(a.num(i));
@@ -219,7 +219,7 @@ Condition parseCondition(Tokens t, int line) {
         c.op = a.op(first);
         c.numbers.push_back(static_cast<double>(a.integer(first + 1)));
     };
-    switch (spec.kind) {
+    switch (form.kind) {
     case CK::Scene:
     case CK::Active:
     case CK::Visible:
@@ -254,7 +254,7 @@ Condition parseCondition(Tokens t, int line) {
         if (!parseAdKind(c.text, kind))
             a.fail("unknown ad kind '" + c.text +
                    "' (banner, static, video, display-interstitial, rewarded)");
-        if (spec.kind == CK::AdCount) {
+        if (form.kind == CK::AdCount) {
             comparedWithCount(1);
         }
         break;
