@@ -55,6 +55,30 @@ std::string boolText(bool v) {
     return v ? "true" : "false";
 }
 
+// The four kinds the records and the operations use: true/false, whole numbers,
+// numbers and names.
+template <class T> std::string textOf(const T& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        return boolText(v);
+    else if constexpr (std::is_same_v<T, int>)
+        return std::to_string(v);
+    else if constexpr (std::is_same_v<T, float>)
+        return floatText(v);
+    else
+        return std::string(v);
+}
+
+template <class T> T valueOf(const std::string& text) {
+    if constexpr (std::is_same_v<T, bool>)
+        return parseBool(text);
+    else if constexpr (std::is_same_v<T, int>)
+        return parseInt(text);
+    else if constexpr (std::is_same_v<T, float>)
+        return parseFloat(text);
+    else
+        return text;
+}
+
 // --- GameManager fields ---------------------------------------------------------------
 
 const GameManager::Field* fieldNamed(const std::string& name) {
@@ -65,20 +89,7 @@ const GameManager::Field* fieldNamed(const std::string& name) {
 
 std::string fieldText(const GameManager::Field& f) {
     GameManager& gm = GameManager::Instance();
-    return std::visit(
-        [&](auto member) -> std::string {
-            const auto& v = gm.*member;
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>)
-                return boolText(v);
-            else if constexpr (std::is_same_v<T, int>)
-                return std::to_string(v);
-            else if constexpr (std::is_same_v<T, float>)
-                return floatText(v);
-            else
-                return v;
-        },
-        f.member);
+    return std::visit([&](auto member) { return textOf(gm.*member); }, f.member);
 }
 
 void setFieldText(const std::string& name, const std::string& text) {
@@ -88,15 +99,7 @@ void setFieldText(const std::string& name, const std::string& text) {
     std::visit(
         [&](auto member) {
             auto& v = gm.*member;
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>)
-                v = parseBool(text);
-            else if constexpr (std::is_same_v<T, int>)
-                v = parseInt(text);
-            else if constexpr (std::is_same_v<T, float>)
-                v = parseFloat(text);
-            else
-                v = text;
+            v = valueOf<std::decay_t<decltype(v)>>(text);
         },
         f->member);
 }
@@ -107,12 +110,9 @@ template <class T> T argument(const std::string& text) {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<U, std::string_view>)
         return text;
-    else if constexpr (std::is_same_v<U, bool>)
-        return parseBool(text);
-    else if constexpr (std::is_same_v<U, int>)
-        return parseInt(text);
-    else if constexpr (std::is_same_v<U, float>)
-        return parseFloat(text);
+    else if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, int> ||
+                       std::is_same_v<U, float>)
+        return valueOf<U>(text);
     else if constexpr (std::is_same_v<U, SceneObject>) {
         Engine* engine = Engine::current();
         if (!engine) throw std::logic_error("no engine is running");
@@ -134,15 +134,7 @@ template <class T> const char* kindName() {
 }
 
 template <class R> std::optional<std::string> resultText(R&& r) {
-    using U = std::remove_cvref_t<R>;
-    if constexpr (std::is_same_v<U, bool>)
-        return boolText(r);
-    else if constexpr (std::is_same_v<U, int>)
-        return std::to_string(r);
-    else if constexpr (std::is_same_v<U, float>)
-        return floatText(r);
-    else
-        return std::string(r);
+    return textOf<std::remove_cvref_t<R>>(r);
 }
 
 using Adapter = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
