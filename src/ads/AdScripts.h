@@ -1,5 +1,7 @@
 #pragma once
-// Registers the ad scripts (AdvertisementScript, RewardedVideoScript).
+// Registers the ad scripts (AdvertisementScript, RewardedVideoScript) with the
+// engine's registry, so scene files can name them. Called once at start-up by the
+// game's registry; the ad kits themselves are the engine's (engine/ads).
 
 namespace pk {
 class ScriptRegistry;

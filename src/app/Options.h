@@ -1,5 +1,7 @@
 #pragma once
-// Command-line options of pizza-kitchen (see README and docs/qa-harness.md).
+// Command-line options of pizza-kitchen (see README and docs/qa-harness.md): what
+// main() reads from argv before it opens a window or runs headless. Not the
+// game's settings (data/settings.json, engine/platform/Settings.h).
 
 #include <cstdint>
 #include <optional>
