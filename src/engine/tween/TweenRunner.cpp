@@ -207,19 +207,15 @@ void TweenRunner::begin(Tween& t) {
     t.started = true;
     switch (t.kind) {
     case TweenKind::Move:
+    case TweenKind::ShakePosition:
         t.from = readPosition(o, t.local);
         break;
     case TweenKind::Scale:
+    case TweenKind::ShakeScale:
         t.from = o.localScale();
         break;
     case TweenKind::Rotate:
         t.from = readEuler(o, t.local);
-        break;
-    case TweenKind::ShakePosition:
-        t.from = readPosition(o, t.local);
-        break;
-    case TweenKind::ShakeScale:
-        t.from = o.localScale();
         break;
     case TweenKind::Path:
         t.from = t.path.front();
