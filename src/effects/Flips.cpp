@@ -9,16 +9,21 @@ constexpr float kFlipSeconds = 0.15f;
 
 } // namespace
 
+// Ends with the script, like every sequence it starts.
+Sequence Flipping::flipping(bool Sprite::*flip) {
+    for (;;) {
+        Sprite& s = object().need(object().sprite, "sprite");
+        s.*flip = !(s.*flip);
+        co_await wait(kFlipSeconds);
+    }
+}
+
 void FlipX::start() {
     Script::start(Flip(), "Flip");
 }
 
 Sequence FlipX::Flip() {
-    for (;;) {
-        Sprite& s = object().need(object().sprite, "sprite");
-        s.flipX = !s.flipX;
-        co_await wait(kFlipSeconds);
-    }
+    return flipping(&Sprite::flipX);
 }
 
 void FlipY::start() {
@@ -26,11 +31,7 @@ void FlipY::start() {
 }
 
 Sequence FlipY::Flip() {
-    for (;;) {
-        Sprite& s = object().need(object().sprite, "sprite");
-        s.flipY = !s.flipY;
-        co_await wait(kFlipSeconds);
-    }
+    return flipping(&Sprite::flipY);
 }
 
 } // namespace pk

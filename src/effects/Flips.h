@@ -7,7 +7,15 @@
 
 namespace pk {
 
-class FlipX : public Script {
+struct Sprite;
+
+// What both flips share: the loop that inverts one of the sprite's flips.
+class Flipping : public Script {
+protected:
+    Sequence flipping(bool Sprite::*flip);
+};
+
+class FlipX : public Flipping {
 public:
     void start() override;
 
@@ -15,7 +23,7 @@ private:
     Sequence Flip();
 };
 
-class FlipY : public Script {
+class FlipY : public Flipping {
 public:
     void start() override;
 
