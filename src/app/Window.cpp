@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -68,6 +69,16 @@ void toggleFullscreen(SDL_Window* window) {
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
               const std::string& firstScene) {
     SDL_SetMainReady();
+#if defined(__linux__) && !defined(__ANDROID__)
+    // On a desktop without X or Wayland, SDL's own probing prints lines of its
+    // own before failing; say it in our one line instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
+                     "--script FILE\n";
+        return 1;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
                      "--script FILE\n";
