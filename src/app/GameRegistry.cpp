@@ -8,6 +8,7 @@
 #include "engine/scene/ScriptRegistry.h"
 #include "frontend/FrontendScripts.h"
 #include "input/InputScripts.h"
+#include "kitchen/KitchenScripts.h"
 #include "restaurant/RestaurantScripts.h"
 #include "station/StationScripts.h"
 
@@ -22,6 +23,7 @@ void registerGameScripts(ScriptRegistry& registry) {
     registerFrontendScripts(registry);
     registerEffectScripts(registry);
     registerInputScripts(registry);
+    registerKitchenScripts(registry);
     registerRestaurantScripts(registry);
     registerStationScripts(registry);
 }

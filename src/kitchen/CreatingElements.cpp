@@ -1,0 +1,176 @@
+#include "kitchen/CreatingElements.h"
+
+#include "core/GameManager.h"
+#include "core/Utilities.h"
+#include "core/VoiceLines.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+#include "kitchen/KitchenArrival.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace pk {
+namespace {
+
+constexpr float kKitchenTimeScale = 2; // the kitchen runs at double speed...
+constexpr float kZoomTimeScale = 1;    // ...except while the camera zooms
+constexpr float kZoomStep = 0.01f;     // zoom factor per step, one step per 0.01 s
+
+Utilities& u() {
+    return Utilities::Instance();
+}
+
+SceneObject& sceneCamera(const Scene& scene) {
+    SceneObject* camera = scene.camera();
+    if (!camera) throw std::runtime_error("the kitchen has no camera");
+    return *camera;
+}
+
+float& zoomOf(SceneObject& camera) {
+    return camera.need(camera.camera, "camera").zoom;
+}
+
+} // namespace
+
+// --- Opening -------------------------------------------------------------------------
+
+void CreatingElements::start() {
+    Engine::current()->setTimeScale(kKitchenTimeScale);
+    Script::start(Main(), "Main");
+}
+
+Sequence CreatingElements::Main() {
+    co_await wait(0.5f);
+
+    u().playSound("oldSwish");
+    co_await wait(0.5f);
+
+    u().moveWithTime("PlayDialogue", 0, 0, true, 1, "easeOutBack", "none");
+    co_await wait(1);
+
+    u().buttonEnableDisable("yesBtn", true);
+    u().buttonEnableDisable("noBtn", true);
+}
+
+void CreatingElements::PlayDialogueYesFunction() {
+    // One answer per dialogue: a second tap (or the other button) while the
+    // dialogue leaves would bring every object in twice or leave mid-arrival.
+    u().buttonEnableDisable("yesBtn", false);
+    u().buttonEnableDisable("noBtn", false);
+    u().changePosition3d("PlayDialogue", -9.5f, 0, 0);
+    Script::start(MoveInObjects(), "MoveInObjects");
+}
+
+void CreatingElements::PlayDialogueNoFunction() {
+    u().buttonEnableDisable("yesBtn", false);
+    u().buttonEnableDisable("noBtn", false);
+    MapFunction();
+}
+
+// --- Arrival -------------------------------------------------------------------------
+
+Sequence CreatingElements::MoveInObjects() {
+    co_await wait(kArrivalFirstWait);
+
+    for (const KitchenArrival& a : kKitchenArrivals) {
+        const bool last = &a == &kKitchenArrivals.back();
+        if (last) {
+            scene().tweens().request(scene().find(a.object), TweenKind::Move,
+                                     {{"x", a.x},
+                                      {"y", a.y},
+                                      {"islocal", true},
+                                      {"time", kArrivalMoveTime},
+                                      {"easetype", std::string("easeOutExpo")},
+                                      {"looptype", std::string("none")},
+                                      {"oncomplete", std::string("SoundsOnObjectArrived")},
+                                      {"oncompletetarget", &object()}});
+        } else {
+            u().moveWithTime(a.object, a.x, a.y, true, kArrivalMoveTime, "easeOutExpo", "none");
+        }
+        co_await wait(a.waitAfter);
+    }
+}
+
+void CreatingElements::SoundsOnObjectArrived() {
+    onTaskComplete();
+    invoke("ObjectsArrived", 1);
+}
+
+void CreatingElements::ObjectsArrived() {
+    MoveZoomCamera(2, -2.4f, 1.6f);
+    log::debug("objectsArrived");
+    u().playSound("correct_s");
+    showNextButton();
+}
+
+// --- Shared by every task ------------------------------------------------------------
+
+void CreatingElements::onTaskComplete() {
+    taskCompletionFeedback();
+}
+
+void CreatingElements::MoveZoomCamera(float zoomVal, float xPos, float yPos) {
+    Script::start(ZoomCamera(zoomVal, xPos, yPos), "MoveZoomCamera");
+}
+
+Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
+    Engine::current()->setTimeScale(kZoomTimeScale);
+
+    // A longer zoom lets the zoom lead before the camera starts to travel.
+    scene().tweens().request(sceneCamera(scene()), TweenKind::Move,
+                             {{"x", xPos},
+                              {"y", yPos},
+                              {"islocal", true},
+                              {"delay", zoomVal - 1.5f},
+                              {"time", zoomVal},
+                              {"easetype", std::string("linear")},
+                              {"looptype", std::string("none")}});
+
+    // Zooming in: step up until the target is reached; a step past it is taken back.
+    while (zoomOf(sceneCamera(scene())) < zoomVal) {
+        zoomOf(sceneCamera(scene())) += kZoomStep;
+        co_await wait(kZoomStep);
+    }
+    // Zooming out (or that one step back): down to the first value not above the
+    // target. This loop never steps up again, so a zoom-out never turns into a zoom-in.
+    while (zoomOf(sceneCamera(scene())) > zoomVal) {
+        zoomOf(sceneCamera(scene())) -= kZoomStep;
+        co_await wait(kZoomStep);
+    }
+
+    Engine::current()->setTimeScale(kKitchenTimeScale);
+}
+
+// --- Leaving -------------------------------------------------------------------------
+
+void CreatingElements::showNextButton() {
+    // The chain of tasks ends here for now: the arrival is the last step built,
+    // so instead of offering the flour the kitchen lets the child go on to the map.
+    u().SpriteEnableDisable("nextBtn", true);
+    u().buttonEnableDisable("nextBtn", true);
+    u().addScaleBtn("nextBtn");
+}
+
+void CreatingElements::MapFunction() {
+    // Every later visit starts the chain again at the flour; the voice-line
+    // rotation (soundCount) carries on.
+    GameManager& gm = GameManager::Instance();
+    gm.mixingDone = false;
+    gm.tomatoCuttingDone = false;
+    gm.onionCuttingDone = false;
+    gm.capsicumCuttingDone = false;
+    gm.doCutting = false;
+    gm.LidDone = false;
+    gm.doughType.clear();
+    gm.pieceCount = 0;
+    invoke("MapAction", 0.5f);
+}
+
+void CreatingElements::MapAction() {
+    Engine::current()->requestScene("MapScene");
+}
+
+} // namespace pk

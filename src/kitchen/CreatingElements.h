@@ -1,0 +1,48 @@
+#pragma once
+// The kitchen's script on "CreatingElements": the opening dialogue, the arrival
+// of the tools and ingredients, the camera zoom between tasks, the cheer after
+// every finished task and the way out to the map. The drag component starts
+// the task steps by name when an offered object reaches its target.
+// Not the drop rules (input/DropRules) and not the pulse or the drag themselves.
+
+#include "engine/scene/Script.h"
+
+namespace pk {
+
+class CreatingElements : public Script {
+public:
+    /// Time scale 2, then the dialogue slides in and wakes its two buttons.
+    void start() override;
+
+    // The opening dialogue.
+    /// Sends the dialogue away and brings the kitchen's objects in.
+    void PlayDialogueYesFunction();
+    void PlayDialogueNoFunction(); ///< straight to the map
+
+    // The arrival.
+    /// Completion of the last arrival tween: the cheer, and 1 s later ObjectsArrived.
+    void SoundsOnObjectArrived();
+    /// Zooms onto the dough table and offers the first task.
+    void ObjectsArrived();
+
+    // Shared by every task.
+    /// Voice line, "task_s" and the sparkle "task_p".
+    void onTaskComplete();
+    /// Starts the zoom to `zoomVal` (zoom factor) and the camera's move to local
+    /// (`xPos`, `yPos`); game time runs at scale 1 until the zoom has arrived.
+    void MoveZoomCamera(float zoomVal, float xPos, float yPos);
+
+    // Leaving.
+    /// Clears the kitchen's progress and opens the map 0.5 s later.
+    void MapFunction();
+    void MapAction(); ///< loads "MapScene"
+
+private:
+    Sequence Main();
+    Sequence MoveInObjects();
+    Sequence ZoomCamera(float zoomVal, float xPos, float yPos);
+    /// Where the chain built so far ends: the child moves on to the map.
+    void showNextButton();
+};
+
+} // namespace pk
