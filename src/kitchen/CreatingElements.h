@@ -7,6 +7,9 @@
 
 #include "engine/scene/Script.h"
 
+#include <string>
+#include <string_view>
+
 namespace pk {
 
 class CreatingElements : public Script {
@@ -32,6 +35,19 @@ public:
     /// (`xPos`, `yPos`); game time runs at scale 1 until the zoom has arrived.
     void MoveZoomCamera(float zoomVal, float xPos, float yPos);
 
+    // The dough's ingredients: drop steps, each called once for the object offered.
+    void Flour();
+    void Yeast();
+    void Salt();
+    /// Into the bowl while the vegetables are not cut yet (the sauce's pan is not built).
+    void Oil();
+    void WaterJug(); ///< as Oil
+    /// Covers the bowl at once, then zooms out and lets the dough rest under the clock.
+    void TableNapkin();
+    /// Uncovers the bowl at once and offers it (no cheer: the bowl still has to move).
+    void BowlNapkin();
+    void DoughBowl(); ///< the bowl goes to its place under the mixer
+
     // Leaving.
     /// Clears the kitchen's progress and opens the map 0.5 s later.
     void MapFunction();
@@ -41,6 +57,17 @@ private:
     Sequence Main();
     Sequence MoveInObjects();
     Sequence ZoomCamera(float zoomVal, float xPos, float yPos);
+    /// The hint `ingredient` + "Ind" dissolves in 20 steps of 0.025 s, to 0.95.
+    Sequence DissolveHint(std::string ingredient);
+    Sequence FlourAction();
+    Sequence YeastAction();
+    Sequence SaltAction();
+    Sequence OilAction();
+    Sequence WaterJugAction();
+    Sequence TimePassing();
+    Sequence DoughBowlAction(std::string d);
+    /// The pulse, then the drag: the one object the child may move next.
+    void offer(std::string_view name);
     /// Where the chain built so far ends: the child moves on to the map.
     void showNextButton();
 };

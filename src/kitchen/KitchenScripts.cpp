@@ -6,13 +6,22 @@
 namespace pk {
 
 void registerKitchenScripts(ScriptRegistry& registry) {
-    // MoveZoomCamera takes three numbers, so it is called from code only.
+    // MoveZoomCamera takes three numbers, so it is called from code only. The
+    // drop steps after the bowl under the mixer are not built yet and not listed.
     registry.add<CreatingElements>("CreatingElements")
         .method("PlayDialogueYesFunction", &CreatingElements::PlayDialogueYesFunction)
         .method("PlayDialogueNoFunction", &CreatingElements::PlayDialogueNoFunction)
         .method("SoundsOnObjectArrived", &CreatingElements::SoundsOnObjectArrived)
         .method("ObjectsArrived", &CreatingElements::ObjectsArrived)
         .method("onTaskComplete", &CreatingElements::onTaskComplete)
+        .method("Flour", &CreatingElements::Flour)
+        .method("Yeast", &CreatingElements::Yeast)
+        .method("Salt", &CreatingElements::Salt)
+        .method("Oil", &CreatingElements::Oil)
+        .method("WaterJug", &CreatingElements::WaterJug)
+        .method("TableNapkin", &CreatingElements::TableNapkin)
+        .method("BowlNapkin", &CreatingElements::BowlNapkin)
+        .method("DoughBowl", &CreatingElements::DoughBowl)
         .method("MapFunction", &CreatingElements::MapFunction)
         .method("MapAction", &CreatingElements::MapAction);
 }

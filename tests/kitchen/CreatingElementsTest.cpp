@@ -93,10 +93,11 @@ TEST_F(Kitchen, OnlyTheLastArrivalCheersAndASecondLaterTheCameraZoomsOntoTheDoug
     ASSERT_TRUE(framesUntil([&] { return near(at("sceneCamera"), -2.4f, 1.6f); }));
     EXPECT_FLOAT_EQ(at("sceneCamera").z, -10); // the camera keeps its distance
 
-    // The chain built so far ends after the arrival: the next button, not the flour.
-    EXPECT_TRUE(find("nextBtn").sprite->visible);
-    EXPECT_TRUE(enabled("nextBtn"));
-    EXPECT_EQ(find("flour").getByType("mopcDrag"), nullptr);
+    // The first task is offered: the flour pulses and can be dragged, nothing else.
+    EXPECT_NE(find("flour").getByType("mopcDrag"), nullptr);
+    EXPECT_NE(find("flour").getByType("ScalingEffect"), nullptr);
+    EXPECT_EQ(find("yeast").getByType("mopcDrag"), nullptr);
+    EXPECT_FALSE(find("nextBtn").sprite->visible);
     EXPECT_EQ(logs.errors, 0);
 }
 

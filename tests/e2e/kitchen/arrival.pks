@@ -1,7 +1,7 @@
 # Yes: the dialogue leaves, the tools and ingredients slide onto the tables one
 # after another, the last one's arrival cheers, and a second later the camera
-# zooms onto the dough table (at time scale 1 while it zooms). For now the
-# chain of tasks ends there: the next button shows and opens the map.
+# zooms onto the dough table (at time scale 1 while it zooms) and the flour is
+# offered. Nothing could be dragged before it.
 scene CreatingElements
 until enabled yesBtn 2
 press yesBtn
@@ -16,12 +16,11 @@ expect pos tomato 4.369 0
 until field soundCount = 1 1
 until log "objectsArrived" 2
 expect timescale 1
-expect not offered flour
+expect offered flour
+expect pulsing flour
+expect not offered yeast
+expect not visible nextBtn
 until timescale 2 5
-expect visible nextBtn
-expect enabled nextBtn
 # The camera may still be travelling when the zoom is done.
 until pos sceneCamera -2.4 1.6 2
-press nextBtn
-until scene MapScene 1
 expect errors = 0

@@ -1,0 +1,73 @@
+# The dough's ingredients from the arrival to the bowl under the mixer: each
+# drop starts its task, which ends by offering the next object. Mixing is not
+# built yet, so the kitchen ends there for now with the next button to the map.
+# A drag waits one frame after an offer: the drag component starts in the next
+# frame, as a child could not touch sooner either.
+scene CreatingElements
+until enabled yesBtn 2
+press yesBtn
+until offered flour 10
+frames 1
+# A flour let go beside the bowl goes back and stays offered.
+drag flour tomato
+expect offered flour
+drag flour yeastRect
+expect not offered flour
+until scale flourLayer 1 1 10
+until offered yeast 10
+frames 1
+expect pos flour -3.2 1.9
+expect order flour 4
+drag yeast yeastRect
+until offered salt 15
+frames 1
+expect scale yeast 0.8 0.8
+expect pos stainer -2.6 3.6
+expect scale yeastLayer 1 1
+drag salt yeastRect
+until offered oil 15
+frames 1
+expect scale salt 1 1
+expect order salt 11
+expect pos salt -2.255 1.615
+drag oil yeastRect
+until offered waterJug 15
+frames 1
+expect order oil 10
+expect visible oil
+expect not visible openOilBottle
+drag waterJug yeastRect
+until offered tableNapkin 15
+frames 1
+expect order waterJug 7
+expect order water 8
+expect field soundCount = 6
+# The napkin covers the bowl at once; the camera zooms out and the clock runs.
+drag tableNapkin yeastRect
+expect visible bowlNapkin
+expect alpha bowlNapkin 1
+expect visible doughMixture1
+expect scale flourLayer 0 0
+expect timescale 1
+until scale clock 1 1 5
+until offered bowlNapkin 20
+frames 1
+expect scale clock 0 0
+expect field soundCount = 7
+drag bowlNapkin tableNapkin
+expect visible tableNapkin
+expect not visible bowlNapkin
+expect offered doughBowl
+# The bowl may be dragged while the camera zooms out; aim once it has stopped.
+expect timescale 1
+until timescale 2 5
+drag doughBowl doughBowlInd 1
+until pos doughBowl -3.86 -1.42 5
+until order doughBowl 30 2
+expect order doughBowlFront 34
+until visible nextBtn 5
+expect enabled nextBtn
+expect field soundCount = 0
+press nextBtn
+until scene MapScene 1
+expect errors = 0
