@@ -2,7 +2,8 @@
 // A small kitchen built in code: the camera at zoom 1 with the sparkle, the
 // "CreatingElements" object with its script, the dialogue and its two sleeping
 // buttons, the 22 arriving objects beside the view, the hidden next button and
-// the sounds. Stand-ins take the drag and pulse component types.
+// the sounds. Stand-ins take the drag and pulse component types. `buildDough()`
+// adds what the dough's ingredients need and puts the arrived objects in place.
 
 #include "../core/CoreFixture.h"
 
@@ -44,6 +45,55 @@ protected:
             sound(name);
         kitchen = &scene().create("CreatingElements").add<CreatingElements>();
     }
+
+    /// The drop zone, hints, sieve, clock, the bowl's layers and its place under
+    /// the mixer, the pouring emitters and sounds; every object at its resting place.
+    void buildDough() {
+        for (const KitchenArrival& a : kKitchenArrivals)
+            find(std::string(a.object)).setLocalPosition({a.x, a.y, 0});
+        find("bowlNapkin").sprite->visible = false;
+        for (const char* name : {"flourInd", "yeastInd", "saltInd", "oilInd", "waterJugInd"})
+            sprite(name, {-1.94f, 2.75f, 0}).sprite->visible = false;
+        sprite("yeastRect", {-1.94f, 2.35f, 0});
+        sprite("stainer", {-2.6f, 4.4f, 0});
+        SceneObject& clock = sprite("clock", {0.3f, 0.95f, 0});
+        clock.setLocalScale({0, 0, 0});
+        for (const char* hand : {"minHand", "hourHand"})
+            scene().create(hand, &clock).sprite = Sprite{};
+        SceneObject& open = scene().create("openOilBottle", &find("oil"));
+        open.sprite = Sprite{};
+        open.sprite->visible = false;
+        scene().create("water", &find("waterJug")).sprite = Sprite{};
+
+        SceneObject& bowl = find("doughBowl");
+        bowl.sprite->order = 5;
+        int order = 5;
+        for (const char* layer : kBowlLayers) {
+            SceneObject& o = scene().create(layer, &bowl);
+            o.setTag("doughBowlLayers");
+            o.sprite = Sprite{};
+            o.sprite->order = order;
+            if (std::string(layer).ends_with("Layer") || std::string(layer) == "oilLayerInBowl")
+                o.setLocalScale({0, 0, 0});
+            sprite(std::string(layer) + "Ind").sprite->order = 31 + order++;
+        }
+        find("doughMixture1").sprite->visible = false;
+        scene().create("bowlShine", &bowl).sprite = Sprite{}; // not a layer: keeps its order
+        find("bowlShine").sprite->order = 9;
+        SceneObject& place = sprite("doughBowlInd", {-3.86f, -1.42f, 0});
+        place.setLocalScale({0, 0, 0});
+        place.sprite->order = 30;
+
+        for (const char* name : {"flour_p", "yeast_p1", "yeast_p2", "salt_p", "oil_p", "water_p"})
+            scene().create(name).particles = ParticleEmitter{};
+        for (const char* name : {"mouseLeave_s", "delete_s", "grainPour_s", "strainer_s", "salt_s",
+                                 "liquidPour_s", "boxFall_s", "spin1_s", "spin2_s", "clock_s"})
+            sound(name);
+    }
+    static constexpr const char* kBowlLayers[] = {"doughMixture1",  "flourLayer", "yeastLayer",
+                                                  "oilLayerInBowl", "waterLayer", "doughBowlFront"};
+
+    bool offered(const std::string& name) { return find(name).getByType("mopcDrag") != nullptr; }
 
     /// Where an arriving object waits, beside the view.
     static Vec3 startOf(const KitchenArrival& a) { return {a.x < 0 ? a.x - 9 : a.x + 9, a.y, 0}; }
