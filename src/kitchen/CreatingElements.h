@@ -1,9 +1,8 @@
 #pragma once
-// The kitchen's script on "CreatingElements": the opening dialogue, the arrival
-// of the tools and ingredients, the camera zoom between tasks, the cheer after
-// every finished task and the way out to the map. The drag component starts
-// the task steps by name when an offered object reaches its target.
-// Not the drop rules (input/DropRules) and not the pulse or the drag themselves.
+// The kitchen's script on "CreatingElements": the opening dialogue, the arrival,
+// the camera zoom between tasks, the cheer after each task, the dough's steps
+// (the drag component starts them on a drop) and the way out to the map.
+// Not the drop rules (input/DropRules) nor the pulse and the drag themselves.
 
 #include "engine/scene/Script.h"
 
@@ -39,7 +38,8 @@ public:
     void Flour();
     void Yeast();
     void Salt();
-    /// Into the bowl while the vegetables are not cut yet (the sauce's pan is not built).
+    /// Into the bowl; once the vegetables are cut it belongs to the sauce's pan,
+    /// which is not built: then it throws std::logic_error and pours nothing.
     void Oil();
     void WaterJug(); ///< as Oil
     /// Covers the bowl at once, then zooms out and lets the dough rest under the clock.
