@@ -99,6 +99,10 @@ TEST_F(GrownUpsGate, AFingerHeldDownAndSlidOverTheRightKeysEntersNothing) {
         engine.pointer().moveTo(screenOf(key(right(place))));
         frames(30);
     }
+    // Let go away from the first key: the question may end on the digit it began
+    // with, and lifting on the key a touch began on is a tap.
+    engine.pointer().moveTo(screenOf(key(wrong(0))));
+    frames(1);
     engine.pointer().release();
     frames(1);
     EXPECT_TRUE(shown());
