@@ -7,6 +7,7 @@
 #include "engine/ads/LocalAds.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "frontend/FrontendScripts.h"
+#include "gifts/GiftScripts.h"
 #include "input/InputScripts.h"
 #include "kitchen/KitchenScripts.h"
 #include "restaurant/RestaurantScripts.h"
@@ -22,6 +23,7 @@ void registerGameScripts(ScriptRegistry& registry) {
     registerCoreScripts(registry);
     registerFrontendScripts(registry);
     registerEffectScripts(registry);
+    registerGiftScripts(registry);
     registerInputScripts(registry);
     registerKitchenScripts(registry);
     registerRestaurantScripts(registry);

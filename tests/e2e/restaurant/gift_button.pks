@@ -1,7 +1,6 @@
 # Written by scripts.py; edit it there.
-# The gifts button on the passed card: the gift room does not exist yet, so
-# its load fails once with a clear error and the card stays; the level's
-# counters are kept.
+# The gifts button on the passed card opens the gift room half a second
+# later; until then the card stays, and the level's counters are kept.
 scene ServingScene
 set store HintShown 1
 set store IsRated 1
@@ -9,7 +8,6 @@ set store TotalCoins 10
 set field levelNo 1
 set field customerNo 1
 set field coinNo 10
-allow-errors
 until enabled closeTargetBtn 5
 press closeTargetBtn
 # - serve the customer at the counter -
@@ -60,11 +58,10 @@ press coinsBtn
 until active LevelPassedPrompt 6
 press lp_giftBtn
 wait 0.4
-expect logcount "cannot load scene 'GiftScene'" = 0
-wait 0.2
-expect logcount "cannot load scene 'GiftScene'" = 1
-expect errors = 1
 expect scene ServingScene
 expect active LevelPassedPrompt
+wait 0.2
+expect scene GiftScene
+expect errors = 0
 expect field customerCount = 1
 expect field earnedCoinsInLevel = 30

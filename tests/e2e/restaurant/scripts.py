@@ -455,20 +455,17 @@ expect errors = 0
 """
 
 SCRIPTS["gift_button.pks"] = f"""\
-# The gifts button on the passed card: the gift room does not exist yet, so
-# its load fails once with a clear error and the card stays; the level's
-# counters are kept.
-{opening(1, 1, 10)}allow-errors
-{CLOSE_CARD}{SERVE}{AFTER_MEAL}press coinsBtn
+# The gifts button on the passed card opens the gift room half a second
+# later; until then the card stays, and the level's counters are kept.
+{opening(1, 1, 10)}{CLOSE_CARD}{SERVE}{AFTER_MEAL}press coinsBtn
 until active LevelPassedPrompt 6
 press lp_giftBtn
 wait 0.4
-expect logcount "cannot load scene 'GiftScene'" = 0
-wait 0.2
-expect logcount "cannot load scene 'GiftScene'" = 1
-expect errors = 1
 expect scene ServingScene
 expect active LevelPassedPrompt
+wait 0.2
+expect scene GiftScene
+expect errors = 0
 expect field customerCount = 1
 expect field earnedCoinsInLevel = 30
 """

@@ -1,0 +1,64 @@
+#pragma once
+// The gift room: six chests in a row, 25 stored coins each; a bought chest comes
+// to the middle, opens and a random toy jumps out, and the chest in the row then
+// shows that toy for the rest of the visit. Also 30 coins for a watched video,
+// and the ways back to the menu and the map. Not the toys' own wiggle
+// (ToysBehaviour) nor the chest's sounds (TreasureScript).
+
+#include "engine/scene/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class GiftScript : public Script {
+public:
+    std::vector<SceneObject*> toys; ///< "toy1", "toy2", ... in that order
+    SceneObject* blackOverlay = nullptr;
+    SceneObject* chest = nullptr; ///< the big chest (animator "isClose", TreasureScript)
+    SceneObject* blurOverlay = nullptr;
+    SceneObject* selectedToy = nullptr;
+    int randomGift = 0; ///< toy number of the last opening, 1 .. toys.size()
+
+    static constexpr int kChestCount = 6;
+    static constexpr int kChestPrice = 25;
+    static constexpr int kVideoReward = 30;
+
+    /// The coin counter's text: a leading "0" for totals of 0 to 9.
+    static std::string coinText(int total);
+
+    void start() override;
+    /// Pays out a watched video once: clears GameManager.reward before paying.
+    void update() override;
+
+    void TreasureButtonsCall(); ///< 1 s after the start: chests and the two buttons
+    /// Enables the chests still closed (first child's sprite hidden) when `flag`.
+    void EnableDisableTreasures(bool flag);
+    void EnableDisableUIBtns(bool flag); ///< "menuBtn" and "levelBtn"
+    /// A chest of the row: pays 25 and shows a gift, or tells that coins are too few.
+    void OnTreasurePress(SceneObject* objectPressed);
+    /// Draws the toy and shows it coming out of the chest numbered `chestNo`.
+    void DisplayGifts(SceneObject& chestPressed, int chestNo);
+    void CloseGiftPrompt(); ///< "closeBtn"
+    void ClosePrompt();     ///< "okBtn" of the too-few-coins prompt
+    void MenuFunction();    ///< "MainMenu" after 0.5 s
+    void MenuAction();
+    void LevelFunction(); ///< "MapScene" after 0.5 s
+    void LevelAction();
+    /// "ExtraCoinsBtn": a rewarded video; the button rests 7 s whatever happens.
+    void AddThirtyCoins();
+
+private:
+    Sequence levelStart();
+    Sequence DisplayGiftsAction(std::string objectPressed, int no);
+    Sequence ClosingAction();
+    Sequence EnableExtraCoinsBtn();
+    void showCoins();
+    void leave(const char* action);
+    void enableChestColliders(bool flag);
+
+    bool m_giftOut = false; ///< between a paid press and the close button
+};
+
+} // namespace pk

@@ -1,0 +1,51 @@
+#include "gifts/ToysBehaviour.h"
+
+#include "core/Utilities.h"
+#include "engine/scene/SceneObject.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pk {
+
+void ToysBehaviour::update() {
+    // The toy is enabled once it has come out of the chest: that is its rest pose.
+    if (!m_recorded) recordPose();
+    if (m_wiggleLeft <= 0) return;
+    // Our tween runner shakes only position and scale, so the toy swings itself:
+    // a swing that dies away, ending straight.
+    m_wiggleLeft = std::max(0.0f, m_wiggleLeft - deltaTime());
+    float elapsed = kWiggleSeconds - m_wiggleLeft;
+    float swing = kWiggleDegrees * (m_wiggleLeft / kWiggleSeconds) *
+                  std::sin(2 * std::numbers::pi_v<float> * kWiggleSwings * elapsed);
+    Vec3 rest = objectRotation.toEuler();
+    object().setLocalEuler({rest.x, rest.y, rest.z + swing});
+}
+
+void ToysBehaviour::onPointerDown() {
+    if (!m_recorded) recordPose();
+    Utilities::Instance().playSound(object().name());
+    m_wiggleLeft = kWiggleSeconds;
+}
+
+void ToysBehaviour::onPointerUp() {
+    Utilities& u = Utilities::Instance();
+    const std::string& name = object().name();
+    u.stopTween(name);
+    m_wiggleLeft = 0;
+    u.changeRotation(name, 0, 0, 0);
+    SceneObject& o = object();
+    o.setWorldPosition(objectPosition);
+    o.setLocalScale(objectSize);
+    o.setLocalRotation(objectRotation);
+}
+
+void ToysBehaviour::recordPose() {
+    SceneObject& o = object();
+    objectPosition = o.worldPosition();
+    objectSize = o.localScale();
+    objectRotation = o.localRotation();
+    m_recorded = true;
+}
+
+} // namespace pk
