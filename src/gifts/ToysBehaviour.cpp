@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
