@@ -5,6 +5,7 @@
 #include "ads/RewardedVideoScript.h"
 #include "core/GameManager.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
 
 namespace pk {
@@ -61,6 +62,14 @@ void RewardedVideoScript::ShowRewardedVideo() {
         ExhibitAds::Instance().ShowFallbackRewardedVideo();
         log::debug("Reward based video ad is not ready yet");
     }
+}
+
+void RewardedVideoScript::showAndLoadNext(Scene& scene) {
+    SceneObject& holder = scene.find("adObject");
+    auto* video = holder.get<RewardedVideoScript>();
+    if (!video) throw MissingPartError(holder.name(), "RewardedVideoScript");
+    video->ShowRewardedVideo();
+    video->RequestRewardedVideo();
 }
 
 void RewardedVideoScript::RequestRewardedVideo() {

@@ -10,6 +10,8 @@
 
 namespace pk {
 
+class Scene;
+
 class RewardedVideoScript : public Script {
 public:
     RewardedVideoAd* rewardedVideo = nullptr;
@@ -19,6 +21,10 @@ public:
     void start() override;
     void ShowRewardedVideo();
     void RequestRewardedVideo();
+
+    /// What the extra-coins buttons do: the component on "adObject" shows its
+    /// video, then loads the next. Throws when the scene has neither.
+    static void showAndLoadNext(Scene& scene);
 };
 
 } // namespace pk

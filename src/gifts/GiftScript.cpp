@@ -248,11 +248,7 @@ void GiftScript::LevelAction() {
 void GiftScript::AddThirtyCoins() {
     u().changeColorSprite("ExtraCoinsBtn", 1, 1, 1, 0.5f);
     u().buttonEnableDisable("ExtraCoinsBtn", false);
-    SceneObject& holder = scene().find("adObject");
-    auto* video = holder.get<RewardedVideoScript>();
-    if (!video) throw MissingPartError(holder.name(), "RewardedVideoScript");
-    video->ShowRewardedVideo();
-    video->RequestRewardedVideo();
+    RewardedVideoScript::showAndLoadNext(scene());
     Script::start(EnableExtraCoinsBtn(), "EnableExtraCoinsBtn");
 }
 

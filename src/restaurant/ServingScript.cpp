@@ -350,11 +350,7 @@ Sequence ServingScript::TakeCoinsAction() {
 
 void ServingScript::AddThirtyCoins() {
     u().buttonEnableDisable("ExtraCoinsBtn", false);
-    SceneObject& holder = scene().find("adObject");
-    auto* video = holder.get<RewardedVideoScript>();
-    if (!video) throw MissingPartError(holder.name(), "RewardedVideoScript");
-    video->ShowRewardedVideo();
-    video->RequestRewardedVideo();
+    RewardedVideoScript::showAndLoadNext(scene());
     Script::start(EnableExtraCoinsBtn(), "EnableExtraCoinsBtn");
 }
 
