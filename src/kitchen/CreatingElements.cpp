@@ -3,12 +3,14 @@
 #include "core/GameManager.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
+#include "effects/Flips.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 #include "kitchen/KitchenArrival.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,7 @@ constexpr float kZoomTimeScale = 1;    // ...except while the camera zooms
 constexpr float kZoomStep = 0.01f;     // zoom factor per step, one step per 0.01 s
 constexpr int kDissolveSteps = 20;     // a hint dissolves 0, 0.05 .. 0.95, never to 1
 constexpr float kDissolveStep = 0.05f;
+constexpr int kDoughMixtures = 7; // "doughMixture1" .. "doughMixture7", lumps to dough
 
 Utilities& u() {
     return Utilities::Instance();
@@ -492,15 +495,100 @@ Sequence CreatingElements::DoughBowlAction(std::string d) {
     co_await wait(0.5f);
 
     u().playSound("correct_s");
+    u().SpriteEnableDisable("mixerBtnInd", true);
+    u().buttonEnableDisable("mixerOnBtn", true); // no pulse: the hint shows the way
+}
+
+// --- The dough's mixing ---------------------------------------------------------------
+
+template <class F> void CreatingElements::forEachBowlContent(F&& f) {
+    SceneObject& bowl = scene().find("doughBowl");
+    for (std::size_t i = 0; i < bowl.childCount(); ++i) {
+        SceneObject& layer = bowl.child(i);
+        if (layer.tag() == "doughBowlLayers" && layer.name() != "doughBowlFront") f(layer);
+    }
+}
+
+void CreatingElements::MixerOn() {
+    u().playSound("machineBtn_s");
+    u().stopTween("mixerOnBtn");
+    u().destroyScaleBtn("mixerOnBtn");
+    u().buttonEnableDisable("mixerOnBtn", false);
+    u().changeScale("mixerOnBtn", 1, 0.75f); // pressed in
+    u().SpriteEnableDisable("mixerBtnInd", false);
+    // After the vegetables the same button blends the sauce, and that part of
+    // the kitchen is not built: say so instead of turning the dough again.
+    if (GameManager::Instance().capsicumCuttingDone)
+        throw std::logic_error("the sauce's blend in the mixer is not built yet");
+    forEachBowlContent([](SceneObject& layer) {
+        if (!layer.get<FlipX>()) layer.add<FlipX>();
+    });
+    Script::start(MixerOnAction(), "MixerOnAction");
+}
+
+Sequence CreatingElements::FadeIn(std::string name, float step) {
+    // Clamped, so float steps that land just short of 1 end on 1, not above it.
+    while (u().getAlphaSprite(name) < 1) {
+        u().changeColorSprite(name, 1, 1, 1, std::min(1.0f, u().getAlphaSprite(name) + step));
+        co_await wait(0.01f);
+    }
+}
+
+Sequence CreatingElements::FadeOut(std::string name, float step) {
+    while (u().getAlphaSprite(name) > 0) {
+        u().changeColorSprite(name, 1, 1, 1, std::max(0.0f, u().getAlphaSprite(name) - step));
+        co_await wait(0.01f);
+    }
+}
+
+Sequence CreatingElements::MixerOnAction() {
+    u().playSound("machine1_s");
+    u().playSound("machine2_s");
+    u().rotateWithSpeed("beater", 0, 1800, 0, true, 200, "linear", "pingPong");
+    co_await wait(1);
+
+    // The lumps turn into dough: each picture comes in before the last goes.
+    for (int n = 2; n <= kDoughMixtures; ++n) {
+        co_await FadeIn("doughMixture" + std::to_string(n), 0.02f);
+        co_await FadeOut("doughMixture" + std::to_string(n - 1), 0.025f);
+    }
+
+    u().stopTween("beater");
+    u().stopSound("machine1_s");
+    u().stopSound("machine2_s");
+    forEachBowlContent([](SceneObject& layer) {
+        if (FlipX* flip = layer.get<FlipX>()) layer.remove(*flip);
+        layer.need(layer.sprite, "sprite").flipX = false;
+    });
+    u().changeRotation("beater", 0, 0, 0);
+    u().changeScaleToOne("mixerOnBtn");
+    GameManager::Instance().mixingDone = true;
+    co_await wait(0.5f);
+
+    onTaskComplete();
+    co_await wait(0.5f);
+
+    u().playSound("fall_s");
+    u().moveWithTime("doughBowl", -2.6f, -1.5f, true, 0.5f, "easeOutBack", "none");
+    u().scaleWithTime("doughBowl", 1, 1, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    GameManager::Instance().doughType = "circular";
+    co_await wait(0.2f);
+
+    onTaskComplete();
+    co_await wait(0.5f);
+
+    u().playSound("correct_s");
     showNextButton();
 }
 
 // --- Leaving -------------------------------------------------------------------------
 
 void CreatingElements::showNextButton() {
-    // The chain of tasks ends here for now: the bowl under the mixer is the last
-    // step built, so instead of waking the mixer's button (mixing is not built
-    // yet) the kitchen lets the child go on to the map.
+    // The chain of tasks ends here for now: the mixed dough beside the board is
+    // the last step built, so instead of offering the bowl for pouring (not
+    // built yet) the kitchen lets the child go on to the map.
     u().SpriteEnableDisable("nextBtn", true);
     u().buttonEnableDisable("nextBtn", true);
     u().addScaleBtn("nextBtn");

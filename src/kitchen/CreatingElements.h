@@ -46,7 +46,13 @@ public:
     void TableNapkin();
     /// Uncovers the bowl at once and offers it (no cheer: the bowl still has to move).
     void BowlNapkin();
-    void DoughBowl(); ///< the bowl goes to its place under the mixer
+    void DoughBowl(); ///< the bowl goes to its place under the mixer and wakes the mixer
+
+    // The dough's mixing.
+    /// The mixer's button: the press feedback, then the dough turns in the bowl.
+    /// Once the vegetables are cut the button blends the sauce, which is not
+    /// built: then it throws std::logic_error after the feedback and mixes nothing.
+    void MixerOn();
 
     // Leaving.
     /// Clears the kitchen's progress and opens the map 0.5 s later.
@@ -66,6 +72,13 @@ private:
     Sequence WaterJugAction();
     Sequence TimePassing();
     Sequence DoughBowlAction(std::string d);
+    Sequence MixerOnAction();
+    /// Raises the alpha of `name` by `step` every 0.01 s until it reaches 1.
+    Sequence FadeIn(std::string name, float step);
+    /// Lowers the alpha of `name` by `step` every 0.01 s until it reaches 0.
+    Sequence FadeOut(std::string name, float step);
+    /// The bowl's contents that turn with the mixer (its front rim stays still).
+    template <class F> void forEachBowlContent(F&& f);
     /// The pulse, then the drag: the one object the child may move next.
     void offer(std::string_view name);
     /// Where the chain built so far ends: the child moves on to the map.

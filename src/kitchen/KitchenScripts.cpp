@@ -7,7 +7,7 @@ namespace pk {
 
 void registerKitchenScripts(ScriptRegistry& registry) {
     // MoveZoomCamera takes three numbers, so it is called from code only. The
-    // drop steps after the bowl under the mixer are not built yet and not listed.
+    // drop steps after the mixing are not built yet and not listed.
     registry.add<CreatingElements>("CreatingElements")
         .method("PlayDialogueYesFunction", &CreatingElements::PlayDialogueYesFunction)
         .method("PlayDialogueNoFunction", &CreatingElements::PlayDialogueNoFunction)
@@ -22,6 +22,7 @@ void registerKitchenScripts(ScriptRegistry& registry) {
         .method("TableNapkin", &CreatingElements::TableNapkin)
         .method("BowlNapkin", &CreatingElements::BowlNapkin)
         .method("DoughBowl", &CreatingElements::DoughBowl)
+        .method("MixerOn", &CreatingElements::MixerOn)
         .method("MapFunction", &CreatingElements::MapFunction)
         .method("MapAction", &CreatingElements::MapAction);
 }

@@ -127,9 +127,10 @@ TEST_F(DoughIngredients, TheNapkinsSwapInOneFrameAndTheDoughRestsUnderTheClock) 
     EXPECT_EQ(logs.errors, 0);
 }
 
-TEST_F(DoughIngredients, UnderTheMixerTheBowlAndItsLayersTakeTheOrdersOfTheirStandIns) {
+TEST_F(DoughIngredients,
+       UnderTheMixerTheBowlAndItsLayersTakeTheOrdersOfTheirStandInsAndTheMixerWakes) {
     kitchen->DoughBowl();
-    ASSERT_TRUE(framesUntil([&] { return find("nextBtn").sprite->visible; }));
+    ASSERT_TRUE(framesUntil([&] { return enabled("mixerOnBtn"); }));
     EXPECT_NEAR(at("doughBowl").x, -3.86f, kEps);
     EXPECT_NEAR(at("doughBowl").y, -1.42f, kEps);
     EXPECT_NEAR(scaleOf("doughBowl").x, 0.9f, kEps);
@@ -139,8 +140,11 @@ TEST_F(DoughIngredients, UnderTheMixerTheBowlAndItsLayersTakeTheOrdersOfTheirSta
         EXPECT_EQ(order(layer), order(std::string(layer) + "Ind")) << layer;
     EXPECT_EQ(order("bowlShine"), 9);
     EXPECT_EQ(GameManager::Instance().soundCount, 1);
-    // Mixing is not built: the kitchen ends here for now, with the way to the map.
-    EXPECT_TRUE(enabled("nextBtn"));
+    // The mixer wakes with its hint and no pulse; the way to the map stays shut.
+    EXPECT_TRUE(visible("mixerBtnInd"));
+    EXPECT_EQ(find("mixerOnBtn").getByType("ScalingEffect"), nullptr);
+    EXPECT_FALSE(visible("nextBtn"));
+    EXPECT_FALSE(enabled("nextBtn"));
     EXPECT_EQ(logs.errors, 0);
 }
 

@@ -3,7 +3,8 @@
 // "CreatingElements" object with its script, the dialogue and its two sleeping
 // buttons, the 22 arriving objects beside the view, the hidden next button and
 // the sounds. Stand-ins take the drag and pulse component types. `buildDough()`
-// adds what the dough's ingredients need and puts the arrived objects in place.
+// adds what the dough's ingredients and its mixing need and puts the arrived
+// objects in place.
 
 #include "../core/CoreFixture.h"
 
@@ -47,7 +48,8 @@ protected:
     }
 
     /// The drop zone, hints, sieve, clock, the bowl's layers and its place under
-    /// the mixer, the pouring emitters and sounds; every object at its resting place.
+    /// the mixer, the mixer's beater, button and hint, the pouring emitters and
+    /// sounds; every object at its resting place.
     void buildDough() {
         for (const KitchenArrival& a : kKitchenArrivals)
             find(std::string(a.object)).setLocalPosition({a.x, a.y, 0});
@@ -78,20 +80,35 @@ protected:
             sprite(std::string(layer) + "Ind").sprite->order = 31 + order++;
         }
         find("doughMixture1").sprite->visible = false;
+        for (int n = 2; n <= 7; ++n) // shown but clear until the mixer fades them in
+            find("doughMixture" + std::to_string(n)).sprite->color.a = 0;
         scene().create("bowlShine", &bowl).sprite = Sprite{}; // not a layer: keeps its order
         find("bowlShine").sprite->order = 9;
         SceneObject& place = sprite("doughBowlInd", {-3.86f, -1.42f, 0});
         place.setLocalScale({0, 0, 0});
         place.sprite->order = 30;
 
+        SceneObject& mixer = find("mixer");
+        scene().create("beater", &mixer).sprite = Sprite{};
+        SceneObject& on = scene().create("mixerOnBtn", &mixer);
+        on.sprite = Sprite{};
+        on.button = Button{};
+        on.button->enabled = false;
+        SceneObject& hint = scene().create("mixerBtnInd", &mixer);
+        hint.sprite = Sprite{};
+        hint.sprite->visible = false;
+
         for (const char* name : {"flour_p", "yeast_p1", "yeast_p2", "salt_p", "oil_p", "water_p"})
             scene().create(name).particles = ParticleEmitter{};
         for (const char* name : {"mouseLeave_s", "delete_s", "grainPour_s", "strainer_s", "salt_s",
-                                 "liquidPour_s", "boxFall_s", "spin1_s", "spin2_s", "clock_s"})
+                                 "liquidPour_s", "boxFall_s", "spin1_s", "spin2_s", "clock_s",
+                                 "machineBtn_s", "machine1_s", "machine2_s", "fall_s"})
             sound(name);
     }
-    static constexpr const char* kBowlLayers[] = {"doughMixture1",  "flourLayer", "yeastLayer",
-                                                  "oilLayerInBowl", "waterLayer", "doughBowlFront"};
+    static constexpr const char* kBowlLayers[] = {
+        "doughMixture1", "doughMixture2",  "doughMixture3", "doughMixture4",
+        "doughMixture5", "doughMixture6",  "doughMixture7", "flourLayer",
+        "yeastLayer",    "oilLayerInBowl", "waterLayer",    "doughBowlFront"};
 
     bool offered(const std::string& name) { return find(name).getByType("mopcDrag") != nullptr; }
 

@@ -1,6 +1,7 @@
-# The dough's ingredients from the arrival to the bowl under the mixer: each
-# drop starts its task, which ends by offering the next object. Mixing is not
-# built yet, so the kitchen ends there for now with the next button to the map.
+# The dough from the arrival to the mixed dough beside the board: each drop
+# (and the mixer's button) starts its task, which ends by offering the next
+# object. Pouring is not built yet, so the kitchen ends after the mixing for
+# now with the next button to the map.
 # A drag waits one frame after an offer: the drag component starts in the next
 # frame, as a child could not touch sooner either.
 scene CreatingElements
@@ -65,9 +66,30 @@ drag doughBowl doughBowlInd 1
 until pos doughBowl -3.86 -1.42 5
 until order doughBowl 30 2
 expect order doughBowlFront 34
-until visible nextBtn 5
-expect enabled nextBtn
+# Under the mixer the button wakes with its hint; the way out stays shut.
+until enabled mixerOnBtn 5
+expect visible mixerBtnInd
+expect not visible nextBtn
 expect field soundCount = 0
+press mixerOnBtn
+expect not enabled mixerOnBtn
+expect not visible mixerBtnInd
+expect scale mixerOnBtn 1 0.75
+expect sound machine1_s
+# The lumps turn into dough, one picture after another.
+until alpha doughMixture7 1 30
+expect alpha doughMixture1 0
+until visible nextBtn 10
+expect not sound machine1_s
+expect alpha doughMixture6 0
+expect scale mixerOnBtn 1 1
+expect pos doughBowl -2.6 -1.5
+expect scale doughBowl 1 1
+expect field mixingDone = true
+expect field doughType = circular
+expect field soundCount = 2
+expect not offered doughBowl
+expect enabled nextBtn
 press nextBtn
 until scene MapScene 1
 expect errors = 0

@@ -1,0 +1,141 @@
+#include "KitchenFixture.h"
+
+#include "core/VoiceLines.h"
+#include "effects/Flips.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace pk {
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+// The bowl stands under the mixer and the mixer's button is awake, as the
+// dough's ingredients leave them.
+class Mixing : public test::KitchenFixture {
+protected:
+    Mixing() {
+        buildDough();
+        frames(1);
+        kitchen->DoughBowl();
+        framesUntil([&] { return enabled("mixerOnBtn"); });
+        cheersBefore = GameManager::Instance().soundCount;
+    }
+    static std::string mixture(int n) { return "doughMixture" + std::to_string(n); }
+    float alpha(const std::string& name) { return find(name).sprite->color.a; }
+    bool visible(const std::string& name) { return find(name).sprite->visible; }
+    bool flipping(const std::string& name) { return find(name).get<FlipX>() != nullptr; }
+    bool mixed() { return visible("nextBtn"); }
+
+    int cheersBefore = 0;
+};
+
+TEST_F(Mixing, ThePressFeedbackIsTheSameForTheDoughAndForTheSauce) {
+    struct Case {
+        bool afterVegetables;
+        bool throws;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.afterVegetables);
+        GameManager::Instance().capsicumCuttingDone = c.afterVegetables;
+        find("mixerOnBtn").button->enabled = true;
+        find("mixerBtnInd").sprite->visible = true;
+        find("mixerOnBtn").setLocalScale({1, 1, 0});
+
+        if (c.throws)
+            EXPECT_THROW(kitchen->MixerOn(), std::logic_error);
+        else
+            kitchen->MixerOn();
+
+        EXPECT_TRUE(playing("machineBtn_s"));
+        EXPECT_FALSE(enabled("mixerOnBtn"));
+        EXPECT_NEAR(find("mixerOnBtn").localScale().x, 1, kEps);
+        EXPECT_NEAR(find("mixerOnBtn").localScale().y, 0.75f, kEps);
+        EXPECT_FALSE(visible("mixerBtnInd"));
+    }
+}
+
+TEST_F(Mixing, TheSauceButtonBeforeItIsBuiltTurnsNothingInTheBowl) {
+    GameManager::Instance().capsicumCuttingDone = true;
+    EXPECT_THROW(kitchen->MixerOn(), std::logic_error);
+    frames(600);
+    for (const char* layer : kBowlLayers)
+        EXPECT_FALSE(flipping(layer)) << layer;
+    EXPECT_FALSE(playing("machine1_s"));
+    EXPECT_FALSE(GameManager::Instance().mixingDone);
+    EXPECT_FALSE(mixed());
+}
+
+TEST_F(Mixing, TheBowlsContentsTurnWhileItsFrontRimStaysStill) {
+    kitchen->MixerOn();
+    frames(1);
+    for (const char* layer : kBowlLayers)
+        EXPECT_EQ(flipping(layer), std::string(layer) != "doughBowlFront") << layer;
+    EXPECT_TRUE(playing("machine1_s"));
+    EXPECT_TRUE(playing("machine2_s"));
+}
+
+TEST_F(Mixing, EachPictureComesInBeforeTheOneBeforeItGoesAndNoAlphaLeavesZeroToOne) {
+    // The frame in which each picture first reaches 1 and, after that, 0.
+    int in[8] = {}, out[8] = {};
+    kitchen->MixerOn();
+    for (int frame = 1; frame < 5000 && !mixed(); ++frame) {
+        frames(1);
+        for (int n = 1; n <= 7; ++n) {
+            const float a = alpha(mixture(n));
+            ASSERT_GE(a, 0) << mixture(n);
+            ASSERT_LE(a, 1) << mixture(n);
+            if (n > 1 && !in[n] && a >= 1) in[n] = frame;
+            if ((n == 1 || in[n]) && !out[n] && a <= 0) out[n] = frame;
+        }
+    }
+    ASSERT_TRUE(mixed());
+    for (int n = 2; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_LT(in[n], out[n - 1]);
+        if (n > 2) {
+            EXPECT_LT(out[n - 2], in[n]);
+        }
+    }
+    EXPECT_EQ(out[7], 0); // the last picture stays
+    EXPECT_FLOAT_EQ(alpha(mixture(7)), 1);
+}
+
+TEST_F(Mixing, AMixedDoughStopsTheMixerAndLeavesTheBowlBesideTheBoardWithTwoCheers) {
+    kitchen->MixerOn();
+    ASSERT_TRUE(framesUntil([&] { return mixed(); }, 5000));
+
+    EXPECT_FALSE(playing("machine1_s"));
+    EXPECT_FALSE(playing("machine2_s"));
+    for (const char* layer : kBowlLayers) {
+        EXPECT_FALSE(flipping(layer)) << layer;
+        EXPECT_FALSE(find(layer).sprite->flipX) << layer;
+    }
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_FLOAT_EQ(alpha(mixture(n)), 0) << n;
+    const Quat r = find("beater").localRotation();
+    EXPECT_NEAR(std::abs(r.w), 1, kEps); // back to no turn at all
+    EXPECT_NEAR(find("mixerOnBtn").localScale().y, 1, kEps);
+    EXPECT_FALSE(enabled("mixerOnBtn"));
+
+    EXPECT_NEAR(at("doughBowl").x, -2.6f, kEps);
+    EXPECT_NEAR(at("doughBowl").y, -1.5f, kEps);
+    EXPECT_NEAR(find("doughBowl").localScale().x, 1, kEps);
+    const GameManager& gm = GameManager::Instance();
+    EXPECT_TRUE(gm.mixingDone);
+    EXPECT_EQ(gm.doughType, "circular");
+    int twoCheersOn = cheersBefore; // the voice rotation advances by two
+    nextVoiceLine(twoCheersOn);
+    nextVoiceLine(twoCheersOn);
+    EXPECT_EQ(gm.soundCount, twoCheersOn);
+
+    // Pouring is not built, so the bowl is not offered: the way to the map is.
+    EXPECT_FALSE(offered("doughBowl"));
+    EXPECT_TRUE(enabled("nextBtn"));
+    EXPECT_EQ(logs.errors, 0);
+}
+
+} // namespace
+} // namespace pk
