@@ -580,15 +580,96 @@ Sequence CreatingElements::MixerOnAction() {
     co_await wait(0.5f);
 
     u().playSound("correct_s");
+    offer("doughBowl");
+}
+
+// --- Pouring and shaping the dough ------------------------------------------------------
+
+namespace {
+
+// What the dough left in the bowl does after each pass: it shrinks, and from
+// the second pass on it settles lower as the bowl empties.
+struct LeftInBowl {
+    const char* doughType;
+    bool moves;
+    float x, y, scale;
+};
+constexpr LeftInBowl kLeftInBowl[] = {
+    {"circular", false, 0, 0, 0.85f},
+    {"kitty", true, 0, 0, 0.7f},
+    {"heart", true, 0, -0.03f, 0.55f},
+    {"star", true, 0, -0.05f, 0.4f},
+};
+
+const LeftInBowl& leftInBowl(const std::string& doughType) {
+    for (const LeftInBowl& l : kLeftInBowl)
+        if (doughType == l.doughType) return l;
+    throw std::logic_error("no dough is being shaped (doughType '" + doughType + "')");
+}
+
+} // namespace
+
+void CreatingElements::PouringDough() {
+    // Checked before anything changes: without a dough being shaped the bowl
+    // would pour with no idea how much to leave in it.
+    leftInBowl(GameManager::Instance().doughType);
+    u().playSound("mouseLeave_s");
+    u().destroyBC2D("doughBowl");
+    u().changeScaleToZero("doughBowlInd1");
+    Script::start(PouringDoughAction(), "PouringDoughAction");
+}
+
+Sequence CreatingElements::PouringDoughAction() {
+    const std::string doughType = GameManager::Instance().doughType;
+    const LeftInBowl& left = leftInBowl(doughType);
+    co_await wait(0.2f);
+
+    u().moveWithTime("doughBowl", -1.68f, -1.5f, true, 0.5f, "easeOutBack", "none");
+    u().rotateWithTime("doughBowl", 0, 0, -40, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    // Less dough is left for the later passes, so it slides further to the rim.
+    u().rotateWithTime("doughMixture7", 0, 0, 12, true, 0.5f, "easeOutBack", "none");
+    if (doughType == "heart")
+        u().moveWithTime("doughMixture7", 0.2f, 0.02f, true, 0.5f, "linear", "none");
+    else if (doughType == "star")
+        u().moveWithTime("doughMixture7", 0.3f, 0, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    u().playSound("boxFall_s");
+    u().SpriteEnableDisable("doughPiece1", true);
+    u().scaleWithTime("doughPiece1", 1, 1, true, 0.3f, "easeOutBack", "none");
+    co_await wait(0.3f);
+
+    u().moveWithTime("doughBowl", -2.6f, -1.5f, true, 0.5f, "easeOutBack", "none");
+    u().rotateWithTime("doughBowl", 0, 0, 0, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    u().rotateWithTime("doughMixture7", 0, 0, 0, true, 0.5f, "linear", "none");
+    if (left.moves) u().moveWithTime("doughMixture7", left.x, left.y, true, 0.5f, "linear", "none");
+    u().scaleWithTime("doughMixture7", left.scale, left.scale, true, 0.5f, "easeOutBack", "none");
+    u().playSound("oldSwish");
+    co_await wait(0.5f);
+
+    u().changeSpriteOrder("doughBowl", 41);
+    u().changeSpriteOrder("doughMixture7", 42);
+    u().changeSpriteOrder("doughBowlFront", 43);
+    u().moveWithTime("rollingPin", 2.32f, -0.8f, true, 0.5f, "easeOutBack", "none");
+    co_await wait(0.6f);
+
+    onTaskComplete();
+    co_await wait(0.5f);
+
+    u().playSound("correct_s");
     showNextButton();
 }
 
 // --- Leaving -------------------------------------------------------------------------
 
 void CreatingElements::showNextButton() {
-    // The chain of tasks ends here for now: the mixed dough beside the board is
-    // the last step built, so instead of offering the bowl for pouring (not
-    // built yet) the kitchen lets the child go on to the map.
+    // The chain of tasks ends here for now: the first dough poured on the board
+    // is the last step built, so instead of offering the rolling pin (rolling
+    // is not built yet) the kitchen lets the child go on to the map.
     u().SpriteEnableDisable("nextBtn", true);
     u().buttonEnableDisable("nextBtn", true);
     u().addScaleBtn("nextBtn");

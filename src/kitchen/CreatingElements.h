@@ -53,6 +53,9 @@ public:
     /// Once the vegetables are cut the button blends the sauce, which is not
     /// built: then it throws std::logic_error after the feedback and mixes nothing.
     void MixerOn();
+    /// The mixed dough's bowl dropped on the board: it pours a piece of dough
+    /// there, less for each of the four passes (`doughType`).
+    void PouringDough();
 
     // Leaving.
     /// Clears the kitchen's progress and opens the map 0.5 s later.
@@ -73,6 +76,7 @@ private:
     Sequence TimePassing();
     Sequence DoughBowlAction(std::string d);
     Sequence MixerOnAction();
+    Sequence PouringDoughAction();
     /// Raises the alpha of `name` by `step` every 0.01 s until it reaches 1.
     Sequence FadeIn(std::string name, float step);
     /// Lowers the alpha of `name` by `step` every 0.01 s until it reaches 0.

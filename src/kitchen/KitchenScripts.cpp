@@ -7,7 +7,7 @@ namespace pk {
 
 void registerKitchenScripts(ScriptRegistry& registry) {
     // MoveZoomCamera takes three numbers, so it is called from code only. The
-    // drop steps after the mixing are not built yet and not listed.
+    // drop steps after the pouring are not built yet and not listed.
     registry.add<CreatingElements>("CreatingElements")
         .method("PlayDialogueYesFunction", &CreatingElements::PlayDialogueYesFunction)
         .method("PlayDialogueNoFunction", &CreatingElements::PlayDialogueNoFunction)
@@ -23,6 +23,7 @@ void registerKitchenScripts(ScriptRegistry& registry) {
         .method("BowlNapkin", &CreatingElements::BowlNapkin)
         .method("DoughBowl", &CreatingElements::DoughBowl)
         .method("MixerOn", &CreatingElements::MixerOn)
+        .method("PouringDough", &CreatingElements::PouringDough)
         .method("MapFunction", &CreatingElements::MapFunction)
         .method("MapAction", &CreatingElements::MapAction);
 }

@@ -48,8 +48,9 @@ protected:
     }
 
     /// The drop zone, hints, sieve, clock, the bowl's layers and its place under
-    /// the mixer, the mixer's beater, button and hint, the pouring emitters and
-    /// sounds; every object at its resting place.
+    /// the mixer, the mixer's beater, button and hint, the board's poured dough
+    /// and the waiting rolling pin, the pouring emitters and sounds; every object
+    /// at its resting place.
     void buildDough() {
         for (const KitchenArrival& a : kKitchenArrivals)
             find(std::string(a.object)).setLocalPosition({a.x, a.y, 0});
@@ -97,6 +98,16 @@ protected:
         SceneObject& hint = scene().create("mixerBtnInd", &mixer);
         hint.sprite = Sprite{};
         hint.sprite->visible = false;
+
+        SceneObject& board = find("board");
+        SceneObject& pourHint = scene().create("doughBowlInd1", &board);
+        pourHint.sprite = Sprite{};
+        pourHint.setLocalScale({0, 0, 0});
+        SceneObject& poured = scene().create("doughPiece1", &board);
+        poured.sprite = Sprite{};
+        poured.sprite->visible = false;
+        poured.setLocalScale({0, 0, 0});
+        sprite("rollingPin", {9.32f, -0.8f, 0}).sprite->order = 50;
 
         for (const char* name : {"flour_p", "yeast_p1", "yeast_p2", "salt_p", "oil_p", "water_p"})
             scene().create(name).particles = ParticleEmitter{};

@@ -27,7 +27,8 @@ protected:
     float alpha(const std::string& name) { return find(name).sprite->color.a; }
     bool visible(const std::string& name) { return find(name).sprite->visible; }
     bool flipping(const std::string& name) { return find(name).get<FlipX>() != nullptr; }
-    bool mixed() { return visible("nextBtn"); }
+    bool mixed() { return offered("doughBowl"); }
+    bool ended() { return visible("nextBtn"); } ///< the way out that ends the chain for now
 
     int cheersBefore = 0;
 };
@@ -103,7 +104,7 @@ TEST_F(Mixing, EachPictureComesInBeforeTheOneBeforeItGoesAndNoAlphaLeavesZeroToO
     EXPECT_FLOAT_EQ(alpha(mixture(7)), 1);
 }
 
-TEST_F(Mixing, AMixedDoughStopsTheMixerAndLeavesTheBowlBesideTheBoardWithTwoCheers) {
+TEST_F(Mixing, AMixedDoughStopsTheMixerAndOffersTheBowlBesideTheBoardAfterTwoCheers) {
     kitchen->MixerOn();
     ASSERT_TRUE(framesUntil([&] { return mixed(); }, 5000));
 
@@ -131,10 +132,70 @@ TEST_F(Mixing, AMixedDoughStopsTheMixerAndLeavesTheBowlBesideTheBoardWithTwoChee
     nextVoiceLine(twoCheersOn);
     EXPECT_EQ(gm.soundCount, twoCheersOn);
 
-    // Pouring is not built, so the bowl is not offered: the way to the map is.
-    EXPECT_FALSE(offered("doughBowl"));
-    EXPECT_TRUE(enabled("nextBtn"));
+    EXPECT_TRUE(offered("doughBowl"));
     EXPECT_EQ(logs.errors, 0);
+}
+
+TEST_F(Mixing, EachPouringLeavesLessDoughInTheBowlAndBringsTheRollingPin) {
+    struct Pass {
+        const char* doughType;
+        float x, y, scale; // the dough left in the bowl, local to it
+    };
+    const Pass passes[] = {
+        {"circular", 0, 0, 0.85f},
+        {"kitty", 0, 0, 0.7f},
+        {"heart", 0, -0.03f, 0.55f},
+        {"star", 0, -0.05f, 0.4f},
+    };
+    GameManager& gm = GameManager::Instance();
+    gm.mixingDone = true;
+    for (const Pass& p : passes) {
+        SCOPED_TRACE(p.doughType);
+        gm.doughType = p.doughType;
+        find("nextBtn").sprite->visible = false;
+        find("doughPiece1").sprite->visible = false;
+        find("doughPiece1").setLocalScale({0, 0, 0});
+        find("doughBowlInd1").setLocalScale({1, 1, 1});
+        find("rollingPin").setLocalPosition({9.32f, -0.8f, 0});
+        const int cheers = gm.soundCount;
+
+        kitchen->PouringDough();
+        EXPECT_FLOAT_EQ(find("doughBowlInd1").localScale().x, 0);
+        ASSERT_TRUE(framesUntil([&] { return ended(); }, 5000));
+
+        const SceneObject& left = find("doughMixture7");
+        EXPECT_NEAR(left.localScale().x, p.scale, kEps);
+        EXPECT_NEAR(left.localPosition().x, p.x, kEps);
+        EXPECT_NEAR(left.localPosition().y, p.y, kEps);
+        EXPECT_NEAR(left.localEuler().z, 0, kEps);
+        EXPECT_NEAR(at("doughBowl").x, -2.6f, kEps);
+        EXPECT_NEAR(at("doughBowl").y, -1.5f, kEps);
+        EXPECT_NEAR(find("doughBowl").localEuler().z, 0, kEps);
+        EXPECT_EQ(find("doughBowl").sprite->order, 41);
+        EXPECT_EQ(left.sprite->order, 42);
+        EXPECT_EQ(find("doughBowlFront").sprite->order, 43);
+        EXPECT_TRUE(visible("doughPiece1"));
+        EXPECT_NEAR(find("doughPiece1").localScale().x, 1, kEps);
+        EXPECT_NEAR(at("rollingPin").x, 2.32f, kEps);
+        EXPECT_NEAR(at("rollingPin").y, -0.8f, kEps);
+        int oneCheerOn = cheers;
+        nextVoiceLine(oneCheerOn);
+        EXPECT_EQ(gm.soundCount, oneCheerOn);
+        // Rolling is not built: the kitchen ends here for now, with the way to the map.
+        EXPECT_TRUE(enabled("nextBtn"));
+    }
+    EXPECT_EQ(logs.errors, 0);
+}
+
+TEST_F(Mixing, ABowlDroppedWithNoDoughBeingShapedPoursNothing) {
+    GameManager::Instance().mixingDone = true;
+    GameManager::Instance().doughType.clear();
+    EXPECT_THROW(kitchen->PouringDough(), std::logic_error);
+    frames(600);
+    EXPECT_FALSE(playing("mouseLeave_s"));
+    EXPECT_FALSE(visible("doughPiece1"));
+    EXPECT_NEAR(at("doughBowl").x, -3.86f, kEps);
+    EXPECT_FALSE(ended());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-# The dough from the arrival to the mixed dough beside the board: each drop
+# The dough from the arrival to the first dough poured on the board: each drop
 # (and the mixer's button) starts its task, which ends by offering the next
-# object. Pouring is not built yet, so the kitchen ends after the mixing for
+# object. Rolling is not built yet, so the kitchen ends after the pouring for
 # now with the next button to the map.
 # A drag waits one frame after an offer: the drag component starts in the next
 # frame, as a child could not touch sooner either.
@@ -79,16 +79,28 @@ expect sound machine1_s
 # The lumps turn into dough, one picture after another.
 until alpha doughMixture7 1 30
 expect alpha doughMixture1 0
-until visible nextBtn 10
+until offered doughBowl 10
+frames 1
 expect not sound machine1_s
 expect alpha doughMixture6 0
 expect scale mixerOnBtn 1 1
 expect pos doughBowl -2.6 -1.5
-expect scale doughBowl 1 1
 expect field mixingDone = true
 expect field doughType = circular
 expect field soundCount = 2
+expect not visible nextBtn
+# The bowl pours the first dough on the board and the rolling pin rolls in.
+drag doughBowl board
 expect not offered doughBowl
+until visible doughPiece1 5
+until visible nextBtn 10
+expect scale doughPiece1 1 1
+expect scale doughMixture7 0.85 0.85
+expect pos doughBowl -2.6 -1.5
+expect rot doughBowl 0
+expect order doughBowlFront 43
+expect pos rollingPin 2.32 -0.8
+expect field soundCount = 3
 expect enabled nextBtn
 press nextBtn
 until scene MapScene 1
