@@ -661,15 +661,117 @@ Sequence CreatingElements::PouringDoughAction() {
     co_await wait(0.5f);
 
     u().playSound("correct_s");
+    offer("rollingPin");
+}
+
+void CreatingElements::FlattenDough() {
+    leftInBowl(GameManager::Instance().doughType); // as for pouring: no dough, no rolling
+    u().playSound("mouseLeave_s");
+    u().destroyBC2D("rollingPin");
+    u().SpriteEnableDisable("rollingPinInd", false);
+    Script::start(FlattenDoughAction(), "FlattenDoughAction");
+}
+
+void CreatingElements::stopRolling() {
+    u().stopSound("rolling_s");
+    u().stopTween("rollingPin");
+    SceneObject& pin = scene().find("rollingPin");
+    if (FlipY* flip = pin.get<FlipY>()) pin.remove(*flip);
+    pin.need(pin.sprite, "sprite").flipY = false;
+}
+
+Sequence CreatingElements::FlattenDoughAction() {
+    const std::string doughType = GameManager::Instance().doughType;
+    co_await wait(0.2f);
+
+    u().moveWithTime("rollingPin", -0.95f, -1.15f, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    // Rolls up and down until it is stopped.
+    u().playSound("rolling_s");
+    SceneObject& pin = scene().find("rollingPin");
+    if (!pin.get<FlipY>()) pin.add<FlipY>();
+    u().moveWithTime("rollingPin", -0.95f, -1.9f, true, 1, "linear", "pingPong");
+    co_await wait(0.5f);
+
+    // Flatter and flatter: each picture comes in over the one before.
+    co_await FadeIn("doughPiece2", 0.04f);
+    co_await wait(0.25f);
+
+    u().SpriteEnableDisable("doughPiece1", false);
+    co_await FadeIn("doughPiece3", 0.04f);
+    co_await wait(0.25f);
+
+    u().changeColorSprite("doughPiece2", 1, 1, 1, 0);
+    co_await FadeIn("doughPiece4", 0.04f);
+    co_await wait(0.25f);
+
+    u().changeColorSprite("doughPiece3", 1, 1, 1, 0);
+    co_await FadeIn("doughPiece5", 0.04f);
+    co_await wait(0.25f);
+
+    u().changeColorSprite("doughPiece4", 1, 1, 1, 0);
+
+    if (doughType == "circular") {
+        // The base grows while it fades in: its scale waits out its delay
+        // during the first half of the fade.
+        const std::string base = doughType + "Dough";
+        scene().tweens().request(scene().find(base), TweenKind::Scale,
+                                 {{"x", 1.0f},
+                                  {"y", 1.0f},
+                                  {"islocal", true},
+                                  {"delay", 0.5f},
+                                  {"time", 1.0f},
+                                  {"easetype", std::string("linear")},
+                                  {"looptype", std::string("none")}});
+        co_await FadeIn(base, 0.01f);
+        co_await wait(0.5f);
+
+        u().changeColorSprite("doughPiece5", 1, 1, 1, 0);
+        stopRolling();
+        co_await wait(0.5f);
+
+        u().playSound("oldSwish");
+        u().moveWithTime("rollingPin", 2.32f, -0.8f, true, 0.5f, "easeOutBack", "none");
+        u().moveWithTime(base, 9, 0, true, 1, "easeInOutElastic", "none"); // out to the right
+        co_await wait(1.1f);
+
+        onTaskComplete();
+        co_await wait(0.5f);
+
+        u().playSound("correct_s");
+        u().changeSpriteOrder("rollingPin", 50);
+        u().changeColorSprite(base, 1, 1, 1, 0);
+        u().changePosition(base, 0, 0);
+        GameManager::Instance().doughType = "kitty";
+        offer("doughBowl");
+        co_return;
+    }
+
+    // A shaped dough: the flat "doughPiece5" stays for the mould to cut.
+    stopRolling();
+    co_await wait(0.2f);
+
+    u().playSound("oldSwish");
+    co_await wait(0.3f);
+
+    u().moveWithTime("rollingPin", 2.32f, -0.8f, true, 0.5f, "easeOutBack", "none");
+    co_await wait(0.5f);
+
+    onTaskComplete();
+    co_await wait(0.5f);
+
+    u().playSound("correct_s");
+    u().changeSpriteOrder("rollingPin", 50);
     showNextButton();
 }
 
 // --- Leaving -------------------------------------------------------------------------
 
 void CreatingElements::showNextButton() {
-    // The chain of tasks ends here for now: the first dough poured on the board
-    // is the last step built, so instead of offering the rolling pin (rolling
-    // is not built yet) the kitchen lets the child go on to the map.
+    // The chain of tasks ends here for now: the second dough rolled flat is the
+    // last step built, so instead of offering the kitty mould (cutting is not
+    // built yet) the kitchen lets the child go on to the map.
     u().SpriteEnableDisable("nextBtn", true);
     u().buttonEnableDisable("nextBtn", true);
     u().addScaleBtn("nextBtn");

@@ -56,6 +56,9 @@ public:
     /// The mixed dough's bowl dropped on the board: it pours a piece of dough
     /// there, less for each of the four passes (`doughType`).
     void PouringDough();
+    /// The rolling pin dropped on the board: it rolls the poured dough flat; the
+    /// first flat dough becomes the circular base, the others wait for a mould.
+    void FlattenDough();
 
     // Leaving.
     /// Clears the kitchen's progress and opens the map 0.5 s later.
@@ -77,6 +80,8 @@ private:
     Sequence DoughBowlAction(std::string d);
     Sequence MixerOnAction();
     Sequence PouringDoughAction();
+    Sequence FlattenDoughAction();
+    void stopRolling();
     /// Raises the alpha of `name` by `step` every 0.01 s until it reaches 1.
     Sequence FadeIn(std::string name, float step);
     /// Lowers the alpha of `name` by `step` every 0.01 s until it reaches 0.

@@ -7,7 +7,7 @@ namespace pk {
 
 void registerKitchenScripts(ScriptRegistry& registry) {
     // MoveZoomCamera takes three numbers, so it is called from code only. The
-    // drop steps after the pouring are not built yet and not listed.
+    // moulds' drop steps are not built yet and not listed.
     registry.add<CreatingElements>("CreatingElements")
         .method("PlayDialogueYesFunction", &CreatingElements::PlayDialogueYesFunction)
         .method("PlayDialogueNoFunction", &CreatingElements::PlayDialogueNoFunction)
@@ -24,6 +24,7 @@ void registerKitchenScripts(ScriptRegistry& registry) {
         .method("DoughBowl", &CreatingElements::DoughBowl)
         .method("MixerOn", &CreatingElements::MixerOn)
         .method("PouringDough", &CreatingElements::PouringDough)
+        .method("FlattenDough", &CreatingElements::FlattenDough)
         .method("MapFunction", &CreatingElements::MapFunction)
         .method("MapAction", &CreatingElements::MapAction);
 }

@@ -48,9 +48,9 @@ protected:
     }
 
     /// The drop zone, hints, sieve, clock, the bowl's layers and its place under
-    /// the mixer, the mixer's beater, button and hint, the board's poured dough
-    /// and the waiting rolling pin, the pouring emitters and sounds; every object
-    /// at its resting place.
+    /// the mixer, the mixer's beater, button and hint, the board's doughs and
+    /// the waiting rolling pin, the pouring emitters and sounds; every object at
+    /// its resting place.
     void buildDough() {
         for (const KitchenArrival& a : kKitchenArrivals)
             find(std::string(a.object)).setLocalPosition({a.x, a.y, 0});
@@ -107,13 +107,25 @@ protected:
         poured.sprite = Sprite{};
         poured.sprite->visible = false;
         poured.setLocalScale({0, 0, 0});
+        for (int n = 2; n <= 5; ++n) { // shown but clear until the rolling fades them in
+            SceneObject& rolled = scene().create("doughPiece" + std::to_string(n), &board);
+            rolled.sprite = Sprite{};
+            rolled.sprite->color.a = 0;
+        }
+        SceneObject& base = scene().create("circularDough", &board);
+        base.sprite = Sprite{};
+        base.sprite->color.a = 0;
+        base.setLocalScale({0.8f, 0.8f, 1});
         sprite("rollingPin", {9.32f, -0.8f, 0}).sprite->order = 50;
+        SceneObject& pinHint = scene().create("rollingPinInd", &board);
+        pinHint.sprite = Sprite{};
+        pinHint.sprite->visible = false;
 
         for (const char* name : {"flour_p", "yeast_p1", "yeast_p2", "salt_p", "oil_p", "water_p"})
             scene().create(name).particles = ParticleEmitter{};
         for (const char* name : {"mouseLeave_s", "delete_s", "grainPour_s", "strainer_s", "salt_s",
                                  "liquidPour_s", "boxFall_s", "spin1_s", "spin2_s", "clock_s",
-                                 "machineBtn_s", "machine1_s", "machine2_s", "fall_s"})
+                                 "machineBtn_s", "machine1_s", "machine2_s", "fall_s", "rolling_s"})
             sound(name);
     }
     static constexpr const char* kBowlLayers[] = {

@@ -161,7 +161,7 @@ TEST_F(Mixing, EachPouringLeavesLessDoughInTheBowlAndBringsTheRollingPin) {
 
         kitchen->PouringDough();
         EXPECT_FLOAT_EQ(find("doughBowlInd1").localScale().x, 0);
-        ASSERT_TRUE(framesUntil([&] { return ended(); }, 5000));
+        ASSERT_TRUE(framesUntil([&] { return offered("rollingPin"); }, 5000));
 
         const SceneObject& left = find("doughMixture7");
         EXPECT_NEAR(left.localScale().x, p.scale, kEps);
@@ -181,8 +181,9 @@ TEST_F(Mixing, EachPouringLeavesLessDoughInTheBowlAndBringsTheRollingPin) {
         int oneCheerOn = cheers;
         nextVoiceLine(oneCheerOn);
         EXPECT_EQ(gm.soundCount, oneCheerOn);
-        // Rolling is not built: the kitchen ends here for now, with the way to the map.
-        EXPECT_TRUE(enabled("nextBtn"));
+        find("rollingPin")
+            .remove(*find("rollingPin").getByType("mopcDrag")); // the next pass offers it again
+        frames(1);
     }
     EXPECT_EQ(logs.errors, 0);
 }
@@ -196,6 +197,97 @@ TEST_F(Mixing, ABowlDroppedWithNoDoughBeingShapedPoursNothing) {
     EXPECT_FALSE(visible("doughPiece1"));
     EXPECT_NEAR(at("doughBowl").x, -3.86f, kEps);
     EXPECT_FALSE(ended());
+}
+
+} // namespace
+} // namespace pk
+
+namespace pk {
+namespace {
+
+// The first dough lies poured on the board and the rolling pin waits beside it.
+class Rolling : public Mixing {
+protected:
+    Rolling() {
+        GameManager::Instance().mixingDone = true;
+        find("doughPiece1").sprite->visible = true;
+        find("doughPiece1").setLocalScale({1, 1, 1});
+        find("rollingPin").setLocalPosition({2.32f, -0.8f, 0});
+    }
+    bool rolling() { return find("rollingPin").get<FlipY>() != nullptr; }
+};
+
+TEST_F(Rolling, TheFirstFlatDoughBecomesTheBaseThatLeavesAndTheBowlIsOfferedAgain) {
+    GameManager& gm = GameManager::Instance();
+    gm.doughType = "circular";
+    const int cheers = gm.soundCount;
+    kitchen->FlattenDough();
+
+    bool rolledDown = false, fadedWhileWaiting = false, grew = false;
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            const float y = at("rollingPin").y;
+            rolledDown |= rolling() && y < -1.5f;
+            const SceneObject& base = find("circularDough");
+            // The fade starts in the same frame as the scale tween, whose delay it outlasts.
+            if (!fadedWhileWaiting && alpha("circularDough") > 0 && alpha("circularDough") < 0.3f)
+                fadedWhileWaiting = std::abs(base.localScale().x - 0.8f) < kEps;
+            grew |= std::abs(base.localScale().x - 1) < kEps;
+            return offered("doughBowl");
+        },
+        8000));
+    EXPECT_TRUE(rolledDown);
+    EXPECT_TRUE(fadedWhileWaiting);
+    EXPECT_TRUE(grew);
+
+    EXPECT_FALSE(rolling());
+    EXPECT_FALSE(find("rollingPin").sprite->flipY);
+    EXPECT_FALSE(playing("rolling_s"));
+    EXPECT_NEAR(at("rollingPin").x, 2.32f, kEps);
+    EXPECT_NEAR(at("rollingPin").y, -0.8f, kEps);
+    EXPECT_EQ(find("rollingPin").sprite->order, 50);
+    EXPECT_FALSE(visible("doughPiece1"));
+    for (int n = 2; n <= 5; ++n)
+        EXPECT_FLOAT_EQ(alpha("doughPiece" + std::to_string(n)), 0) << n;
+    EXPECT_FLOAT_EQ(alpha("circularDough"), 0);
+    EXPECT_NEAR(at("circularDough").x, 0, kEps);
+    EXPECT_NEAR(at("circularDough").y, 0, kEps);
+    EXPECT_EQ(gm.doughType, "kitty");
+    int oneCheerOn = cheers;
+    nextVoiceLine(oneCheerOn);
+    EXPECT_EQ(gm.soundCount, oneCheerOn);
+    EXPECT_EQ(logs.errors, 0);
+}
+
+TEST_F(Rolling, AShapedDoughStaysFlatOnTheBoardForItsMould) {
+    GameManager& gm = GameManager::Instance();
+    for (const char* shape : {"kitty", "heart", "star"}) {
+        SCOPED_TRACE(shape);
+        gm.doughType = shape;
+        find("nextBtn").sprite->visible = false;
+        for (int n = 2; n <= 5; ++n)
+            find("doughPiece" + std::to_string(n)).sprite->color.a = 0;
+        const int cheers = gm.soundCount;
+
+        kitchen->FlattenDough();
+        ASSERT_TRUE(framesUntil([&] { return ended(); }, 8000));
+
+        EXPECT_FLOAT_EQ(alpha("doughPiece5"), 1);
+        for (int n = 2; n <= 4; ++n)
+            EXPECT_FLOAT_EQ(alpha("doughPiece" + std::to_string(n)), 0) << n;
+        EXPECT_FLOAT_EQ(alpha("circularDough"), 0);
+        EXPECT_FALSE(rolling());
+        EXPECT_FALSE(playing("rolling_s"));
+        EXPECT_NEAR(at("rollingPin").x, 2.32f, kEps);
+        EXPECT_NEAR(at("rollingPin").y, -0.8f, kEps);
+        EXPECT_EQ(gm.doughType, shape);
+        int oneCheerOn = cheers;
+        nextVoiceLine(oneCheerOn);
+        EXPECT_EQ(gm.soundCount, oneCheerOn);
+        // Cutting is not built: the kitchen ends here for now, with the way to the map.
+        EXPECT_TRUE(enabled("nextBtn"));
+    }
+    EXPECT_EQ(logs.errors, 0);
 }
 
 } // namespace

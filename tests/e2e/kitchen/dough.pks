@@ -1,7 +1,7 @@
-# The dough from the arrival to the first dough poured on the board: each drop
-# (and the mixer's button) starts its task, which ends by offering the next
-# object. Rolling is not built yet, so the kitchen ends after the pouring for
-# now with the next button to the map.
+# The dough from the arrival to the second dough rolled flat on the board: each
+# drop (and the mixer's button) starts its task, which ends by offering the next
+# object. Cutting with the moulds is not built yet, so the kitchen ends after
+# that rolling for now with the next button to the map.
 # A drag waits one frame after an offer: the drag component starts in the next
 # frame, as a child could not touch sooner either.
 scene CreatingElements
@@ -93,14 +93,38 @@ expect not visible nextBtn
 drag doughBowl board
 expect not offered doughBowl
 until visible doughPiece1 5
-until visible nextBtn 10
+until offered rollingPin 10
+frames 1
 expect scale doughPiece1 1 1
 expect scale doughMixture7 0.85 0.85
 expect pos doughBowl -2.6 -1.5
 expect rot doughBowl 0
 expect order doughBowlFront 43
-expect pos rollingPin 2.32 -0.8
 expect field soundCount = 3
+# The pin rolls the dough flat; the round base leaves and the bowl is offered again.
+drag rollingPin board
+expect not offered rollingPin
+until sound rolling_s 5
+until alpha circularDough 1 10
+until offered doughBowl 10
+frames 1
+expect not sound rolling_s
+expect alpha circularDough 0
+expect alpha doughPiece5 0
+expect field doughType = kitty
+expect field soundCount = 4
+expect not visible nextBtn
+# The second pass pours less and is rolled flat for the kitty mould.
+drag doughBowl board
+until offered rollingPin 10
+frames 1
+expect scale doughMixture7 0.7 0.7
+drag rollingPin board
+until visible nextBtn 15
+expect alpha doughPiece5 1
+expect not sound rolling_s
+expect field soundCount = 6
+expect not offered kittyMould
 expect enabled nextBtn
 press nextBtn
 until scene MapScene 1
