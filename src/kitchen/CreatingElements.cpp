@@ -763,14 +763,144 @@ Sequence CreatingElements::FlattenDoughAction() {
 
     u().playSound("correct_s");
     u().changeSpriteOrder("rollingPin", 50);
+    offer(doughType + "Mould");
+}
+
+namespace {
+
+// The three moulds in the order they cut; each differs from the others only here.
+struct MouldPass {
+    const char* mould;     // also names its hint (+ "Ind"), dough and cut piece
+    const char* dough;     // the shaped dough left on the board
+    const char* piece;     // the cut-away rest of the flat dough
+    float waitAfterDough;  // seconds after the dough slides away
+    const char* sound;     // then this sound...
+    float waitAfterSound;  // ...and this wait
+    const char* nextMould; // scaled in for the next pass; nullptr after the last
+    float pieceX;          // where the cut piece is put back, under the dough
+    const char* nextType;  // the dough shaped next; nullptr: the dough is finished
+};
+constexpr MouldPass kMouldPasses[] = {
+    {"kittyMould", "kittyDough", "kittyDoughCutPiece", 0.5f, "appear_s", 0.5f, "heartMould", 0,
+     "heart"},
+    {"heartMould", "heartDough", "heartDoughCutPiece", 1, "appear_s", 0.5f, "starMould", 0, "star"},
+    {"starMould", "starDough", "starDoughCutPiece", 1, "oldSwish", 0.2f, nullptr, 0.05f, nullptr},
+};
+
+const MouldPass& mouldPass(std::string_view mould) {
+    for (const MouldPass& m : kMouldPasses)
+        if (mould == m.mould) return m;
+    throw std::logic_error("no mould named '" + std::string(mould) + "'");
+}
+
+} // namespace
+
+void CreatingElements::KittyMould() {
+    cutWith("kittyMould");
+}
+
+void CreatingElements::HeartMould() {
+    cutWith("heartMould");
+}
+
+void CreatingElements::StarMould() {
+    cutWith("starMould");
+}
+
+void CreatingElements::cutWith(std::string_view mould) {
+    const MouldPass& m = mouldPass(mould);
+    u().playSound("mouseLeave_s");
+    u().destroyBC2D(m.mould);
+    u().SpriteEnableDisable(std::string(m.mould) + "Ind", false);
+    Script::start(MouldAction(m.mould), "MouldAction");
+}
+
+Sequence CreatingElements::MouldAction(std::string mould) {
+    const MouldPass& m = mouldPass(mould);
+    const std::string place = mould + "Ind";
+    co_await wait(0.2f);
+
+    u().moveWithTime(mould, u().getXPos(place), u().getYPos(place), true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    // Lifted a little, then pressed down hard into the dough.
+    u().scaleWithTime(mould, 1.1f, 1.1f, true, 0.3f, "linear", "none");
+    co_await wait(0.3f);
+
+    u().scaleWithTime(mould, 1, 1, true, 0.3f, "easeInBack", "none");
+    u().playSound("smash_s");
+    co_await wait(0.4f);
+
+    u().changeColorSprite("doughPiece5", 1, 1, 1, 0);
+    u().SpriteEnableDisable(m.dough, true);
+    u().SpriteEnableDisable(m.piece, true);
+    co_await wait(0.5f);
+
+    u().moveWithTime(mould, -1.2f, -1.4f, true, 0.5f, "easeOutBack", "none");
+    co_await wait(0.5f);
+
+    u().playSound("newSwish");
+    u().moveWithTime(mould, 9, u().getYPos(mould), true, 1, "easeInOutElastic", "none");
+    co_await wait(1);
+
+    u().changeSpriteOrder(m.piece, u().spriteOrder(m.piece) + 5);
+    u().moveWithTime(m.piece, -0.4f, 0.4f, true, 0.5f, "easeOutBack", "none");
+    co_await wait(0.5f);
+
+    u().playSound("newSwish");
+    u().moveWithTime(m.piece, 9, u().getYPos(m.piece), true, 1, "easeInOutElastic", "none");
+    co_await wait(1);
+
+    u().playSound("newSwish");
+    u().moveWithTime(m.dough, 9, u().getYPos(m.dough), true, 1, "easeInOutElastic", "none");
+    co_await wait(m.waitAfterDough);
+
+    u().playSound(m.sound);
+    co_await wait(m.waitAfterSound);
+
+    if (m.nextMould) {
+        u().scaleWithTime(m.nextMould, 1, 1, true, 0.5f, "easeOutBounce", "none");
+        co_await wait(0.5f);
+    }
+
+    u().SpriteEnableDisable(m.dough, false);
+    u().SpriteEnableDisable(m.piece, false);
+    u().changePosition(m.dough, 0, 0);
+    u().changePosition(m.piece, m.pieceX, 0);
+    u().changeSpriteOrder(m.piece, u().spriteOrder(m.piece) - 5);
+    co_await wait(0.2f);
+
+    if (m.nextType) {
+        GameManager::Instance().doughType = m.nextType;
+        onTaskComplete();
+        co_await wait(0.5f);
+
+        u().playSound("correct_s");
+        offer("doughBowl");
+        co_return;
+    }
+
+    // The dough is finished: the pin goes away and the camera turns to the cutting board.
+    u().changeSpriteOrder("rollingPin", 56);
+    u().moveWithTime("rollingPin", 6.5f, -1.6f, true, 0.5f, "easeOutBack", "none");
+    co_await wait(0.6f);
+
+    u().changeSpriteOrder("rollingPin", 50);
+    MoveZoomCamera(1.5f, 1.59f, -0.4f);
+    co_await wait(2);
+
+    onTaskComplete();
+    co_await wait(0.5f);
+
+    u().playSound("correct_s");
     showNextButton();
 }
 
 // --- Leaving -------------------------------------------------------------------------
 
 void CreatingElements::showNextButton() {
-    // The chain of tasks ends here for now: the second dough rolled flat is the
-    // last step built, so instead of offering the kitty mould (cutting is not
+    // The chain of tasks ends here for now: the finished dough is the last step
+    // built, so instead of offering the tomato (cutting the vegetables is not
     // built yet) the kitchen lets the child go on to the map.
     u().SpriteEnableDisable("nextBtn", true);
     u().buttonEnableDisable("nextBtn", true);

@@ -59,6 +59,12 @@ public:
     /// The rolling pin dropped on the board: it rolls the poured dough flat; the
     /// first flat dough becomes the circular base, the others wait for a mould.
     void FlattenDough();
+    /// A mould dropped on the flat dough: it cuts its shape, which slides away;
+    /// after the kitty and the heart the bowl is offered again, after the star
+    /// the dough is finished and the camera turns to the cutting board.
+    void KittyMould();
+    void HeartMould(); ///< as KittyMould
+    void StarMould();  ///< as KittyMould
 
     // Leaving.
     /// Clears the kitchen's progress and opens the map 0.5 s later.
@@ -82,6 +88,8 @@ private:
     Sequence PouringDoughAction();
     Sequence FlattenDoughAction();
     void stopRolling();
+    void cutWith(std::string_view mould);
+    Sequence MouldAction(std::string mould);
     /// Raises the alpha of `name` by `step` every 0.01 s until it reaches 1.
     Sequence FadeIn(std::string name, float step);
     /// Lowers the alpha of `name` by `step` every 0.01 s until it reaches 0.

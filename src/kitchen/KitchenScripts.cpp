@@ -7,7 +7,7 @@ namespace pk {
 
 void registerKitchenScripts(ScriptRegistry& registry) {
     // MoveZoomCamera takes three numbers, so it is called from code only. The
-    // moulds' drop steps are not built yet and not listed.
+    // vegetables' drop steps are not built yet and not listed.
     registry.add<CreatingElements>("CreatingElements")
         .method("PlayDialogueYesFunction", &CreatingElements::PlayDialogueYesFunction)
         .method("PlayDialogueNoFunction", &CreatingElements::PlayDialogueNoFunction)
@@ -25,6 +25,9 @@ void registerKitchenScripts(ScriptRegistry& registry) {
         .method("MixerOn", &CreatingElements::MixerOn)
         .method("PouringDough", &CreatingElements::PouringDough)
         .method("FlattenDough", &CreatingElements::FlattenDough)
+        .method("KittyMould", &CreatingElements::KittyMould)
+        .method("HeartMould", &CreatingElements::HeartMould)
+        .method("StarMould", &CreatingElements::StarMould)
         .method("MapFunction", &CreatingElements::MapFunction)
         .method("MapAction", &CreatingElements::MapAction);
 }

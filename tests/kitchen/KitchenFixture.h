@@ -48,9 +48,9 @@ protected:
     }
 
     /// The drop zone, hints, sieve, clock, the bowl's layers and its place under
-    /// the mixer, the mixer's beater, button and hint, the board's doughs and
-    /// the waiting rolling pin, the pouring emitters and sounds; every object at
-    /// its resting place.
+    /// the mixer, the mixer's beater, button and hint, the board's doughs, the
+    /// moulds and the waiting rolling pin, the pouring emitters and sounds; every
+    /// object at its resting place.
     void buildDough() {
         for (const KitchenArrival& a : kKitchenArrivals)
             find(std::string(a.object)).setLocalPosition({a.x, a.y, 0});
@@ -116,6 +116,20 @@ protected:
         base.sprite = Sprite{};
         base.sprite->color.a = 0;
         base.setLocalScale({0.8f, 0.8f, 1});
+        for (const char* shape : {"kitty", "heart", "star"}) {
+            SceneObject& shaped = scene().create(std::string(shape) + "Dough", &board);
+            shaped.sprite = Sprite{};
+            shaped.sprite->visible = false;
+            shaped.sprite->order = 49;
+            SceneObject& rest = scene().create(std::string(shape) + "DoughCutPiece", &board);
+            rest.sprite = Sprite{};
+            rest.sprite->visible = false;
+            rest.sprite->order = 50;
+            sprite(std::string(shape) + "MouldInd", {-0.924f, -1.7f, 0}).sprite->visible = false;
+        }
+        find("starDoughCutPiece").setLocalPosition({0.05f, 0, 0});
+        for (const char* later : {"heartMould", "starMould"})
+            sprite(later, {0.413f, -1.75f, 0}).setLocalScale({0, 0, 0});
         sprite("rollingPin", {9.32f, -0.8f, 0}).sprite->order = 50;
         SceneObject& pinHint = scene().create("rollingPinInd", &board);
         pinHint.sprite = Sprite{};
@@ -123,9 +137,10 @@ protected:
 
         for (const char* name : {"flour_p", "yeast_p1", "yeast_p2", "salt_p", "oil_p", "water_p"})
             scene().create(name).particles = ParticleEmitter{};
-        for (const char* name : {"mouseLeave_s", "delete_s", "grainPour_s", "strainer_s", "salt_s",
-                                 "liquidPour_s", "boxFall_s", "spin1_s", "spin2_s", "clock_s",
-                                 "machineBtn_s", "machine1_s", "machine2_s", "fall_s", "rolling_s"})
+        for (const char* name :
+             {"mouseLeave_s", "delete_s", "grainPour_s", "strainer_s", "salt_s", "liquidPour_s",
+              "boxFall_s", "spin1_s", "spin2_s", "clock_s", "machineBtn_s", "machine1_s",
+              "machine2_s", "fall_s", "rolling_s", "smash_s", "appear_s", "newSwish"})
             sound(name);
     }
     static constexpr const char* kBowlLayers[] = {

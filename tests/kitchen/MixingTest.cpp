@@ -3,6 +3,7 @@
 #include "core/VoiceLines.h"
 #include "effects/Flips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -264,13 +265,12 @@ TEST_F(Rolling, AShapedDoughStaysFlatOnTheBoardForItsMould) {
     for (const char* shape : {"kitty", "heart", "star"}) {
         SCOPED_TRACE(shape);
         gm.doughType = shape;
-        find("nextBtn").sprite->visible = false;
         for (int n = 2; n <= 5; ++n)
             find("doughPiece" + std::to_string(n)).sprite->color.a = 0;
         const int cheers = gm.soundCount;
 
         kitchen->FlattenDough();
-        ASSERT_TRUE(framesUntil([&] { return ended(); }, 8000));
+        ASSERT_TRUE(framesUntil([&] { return offered(std::string(shape) + "Mould"); }, 8000));
 
         EXPECT_FLOAT_EQ(alpha("doughPiece5"), 1);
         for (int n = 2; n <= 4; ++n)
@@ -284,9 +284,111 @@ TEST_F(Rolling, AShapedDoughStaysFlatOnTheBoardForItsMould) {
         int oneCheerOn = cheers;
         nextVoiceLine(oneCheerOn);
         EXPECT_EQ(gm.soundCount, oneCheerOn);
-        // Cutting is not built: the kitchen ends here for now, with the way to the map.
-        EXPECT_TRUE(enabled("nextBtn"));
+        EXPECT_FALSE(visible("nextBtn"));
     }
+    EXPECT_EQ(logs.errors, 0);
+}
+
+} // namespace
+} // namespace pk
+
+namespace pk {
+namespace {
+
+// The dough lies rolled flat on the board for the mould of its shape.
+class Moulds : public Rolling {
+protected:
+    Moulds() {
+        find("doughPiece5").sprite->color.a = 1;
+        find("kittyMould").setLocalPosition({0.413f, -1.75f, 0});
+    }
+};
+
+TEST_F(Moulds, EachMouldCutsItsShapeSendsItAwayAndBringsTheNextMould) {
+    using C = CreatingElements;
+    struct Cut {
+        void (*cut)(C&);
+        const char* shape;
+        const char* nextMould; // nullptr after the star
+        const char* nextType;
+        float pieceX;
+    };
+    const Cut cuts[] = {
+        {[](C& k) { k.KittyMould(); }, "kitty", "heartMould", "heart", 0},
+        {[](C& k) { k.HeartMould(); }, "heart", "starMould", "star", 0},
+        {[](C& k) { k.StarMould(); }, "star", nullptr, "star", 0.05f},
+    };
+    GameManager& gm = GameManager::Instance();
+    for (const Cut& c : cuts) {
+        const std::string shape = c.shape, mould = shape + "Mould", dough = shape + "Dough",
+                          piece = shape + "DoughCutPiece";
+        SCOPED_TRACE(shape);
+        gm.doughType = shape;
+        find("doughPiece5").sprite->color.a = 1;
+        find(mould + "Ind").sprite->visible = true;
+        const int cheers = gm.soundCount;
+        const int pieceOrder = find(piece).sprite->order;
+
+        c.cut(*kitchen);
+        EXPECT_FALSE(visible(mould + "Ind"));
+
+        bool struckAtOnce = true, cutShown = false;
+        int liftedOrder = pieceOrder;
+        const auto done = [&] { return c.nextMould ? offered("doughBowl") : ended(); };
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                if (visible(dough)) {
+                    cutShown = true;
+                    struckAtOnce &= visible(piece) && alpha("doughPiece5") == 0;
+                }
+                liftedOrder = std::max(liftedOrder, find(piece).sprite->order);
+                return done();
+            },
+            8000));
+        EXPECT_TRUE(cutShown);
+        EXPECT_TRUE(struckAtOnce);
+        EXPECT_EQ(liftedOrder, pieceOrder + 5);
+
+        EXPECT_NEAR(at(mould).x, 9, kEps); // gone out of view to the right
+        EXPECT_FALSE(visible(dough));
+        EXPECT_FALSE(visible(piece));
+        EXPECT_NEAR(at(dough).x, 0, kEps);
+        EXPECT_NEAR(at(dough).y, 0, kEps);
+        EXPECT_NEAR(at(piece).x, c.pieceX, kEps);
+        EXPECT_NEAR(at(piece).y, 0, kEps);
+        EXPECT_EQ(find(piece).sprite->order, pieceOrder);
+        EXPECT_FLOAT_EQ(alpha("doughPiece5"), 0);
+        if (c.nextMould) {
+            EXPECT_NEAR(find(c.nextMould).localScale().x, 1, kEps);
+        }
+        EXPECT_EQ(gm.doughType, c.nextType);
+        int oneCheerOn = cheers;
+        nextVoiceLine(oneCheerOn);
+        EXPECT_EQ(gm.soundCount, oneCheerOn);
+        if (offered("doughBowl")) {
+            find("doughBowl").remove(*find("doughBowl").getByType("mopcDrag"));
+            frames(1);
+        }
+    }
+    EXPECT_EQ(logs.errors, 0);
+}
+
+TEST_F(Moulds, AfterTheStarThePinLeavesAndTheCameraTurnsToTheCuttingBoard) {
+    GameManager::Instance().doughType = "star";
+    find("starMould").setLocalScale({1, 1, 1});
+    kitchen->StarMould();
+    ASSERT_TRUE(framesUntil([&] { return ended(); }, 8000));
+    EXPECT_NEAR(at("rollingPin").x, 6.5f, kEps);
+    EXPECT_NEAR(at("rollingPin").y, -1.6f, kEps);
+    EXPECT_EQ(find("rollingPin").sprite->order, 50);
+    ASSERT_TRUE(framesUntil([&] { return engine.timeScale() == 2; }, 2000));
+    EXPECT_NEAR(zoom(), 1.5f, 0.011f);
+    EXPECT_NEAR(at("sceneCamera").x, 1.59f, kEps);
+    EXPECT_NEAR(at("sceneCamera").y, -0.4f, kEps);
+    // Cutting the vegetables is not built: the tomato is not offered, the way out is.
+    EXPECT_FALSE(offered("tomato"));
+    EXPECT_TRUE(enabled("nextBtn"));
+    EXPECT_EQ(GameManager::Instance().doughType, "star");
     EXPECT_EQ(logs.errors, 0);
 }
 

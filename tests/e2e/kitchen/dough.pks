@@ -1,7 +1,7 @@
-# The dough from the arrival to the second dough rolled flat on the board: each
-# drop (and the mixer's button) starts its task, which ends by offering the next
-# object. Cutting with the moulds is not built yet, so the kitchen ends after
-# that rolling for now with the next button to the map.
+# The dough from the arrival to the last shape cut from it: each drop (and the
+# mixer's button) starts its task, which ends by offering the next object.
+# Cutting the vegetables is not built yet, so the kitchen ends with the finished
+# dough for now, with the next button to the map.
 # A drag waits one frame after an offer: the drag component starts in the next
 # frame, as a child could not touch sooner either.
 scene CreatingElements
@@ -120,11 +120,45 @@ until offered rollingPin 10
 frames 1
 expect scale doughMixture7 0.7 0.7
 drag rollingPin board
-until visible nextBtn 15
+until offered kittyMould 15
+frames 1
 expect alpha doughPiece5 1
 expect not sound rolling_s
 expect field soundCount = 6
+# Each mould cuts its shape, and the next mould appears for the next pass.
+drag kittyMould board
 expect not offered kittyMould
+until visible kittyDough 5
+expect alpha doughPiece5 0
+until offered doughBowl 15
+frames 1
+expect not visible kittyDough
+expect scale heartMould 1 1
+expect field doughType = heart
+drag doughBowl board
+until offered rollingPin 10
+frames 1
+expect scale doughMixture7 0.55 0.55
+drag rollingPin board
+until offered heartMould 15
+frames 1
+drag heartMould board
+until offered doughBowl 15
+frames 1
+expect scale starMould 1 1
+expect field doughType = star
+drag doughBowl board
+until offered rollingPin 10
+frames 1
+expect scale doughMixture7 0.4 0.4
+drag rollingPin board
+until offered starMould 15
+frames 1
+drag starMould board
+# The finished dough: the pin leaves and the camera turns to the cutting board.
+until visible nextBtn 20
+expect pos rollingPin 6.5 -1.6
+expect not offered tomato
 expect enabled nextBtn
 press nextBtn
 until scene MapScene 1
