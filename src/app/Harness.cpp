@@ -1,13 +1,11 @@
 #include "app/Harness.h"
 
-#include "app/FixtureScripts.h"
 #include "app/HarnessHooks.h"
 #include "app/Options.h"
 #include "app/harness/Parser.h"
 #include "app/harness/Recorder.h"
 #include "app/harness/Runner.h"
 #include "engine/Engine.h"
-#include "engine/scene/ScriptRegistry.h"
 #include "engine/store/ProgressStore.h"
 
 #include <filesystem>
@@ -88,11 +86,6 @@ void reportErrors(const harness::Recorder& record) {
 int runHarness(Engine& engine, const Options& options, const Settings& settings,
                const std::string& firstScene) {
     (void)settings;
-    // registerGameScripts adds the fixture types the engine's e2e scenes use.
-    // It lives in the game library, which links after this one, so the call
-    // here is also what keeps the fixtures in the program.
-    if (!ScriptRegistry::shared().find("FixtureCounter"))
-        registerFixtureScripts(ScriptRegistry::shared());
     harness::Recorder record; // "since the run began": before the store and the first scene
 
     std::optional<std::string> text = readScript(options.scriptPath);

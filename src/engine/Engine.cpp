@@ -91,7 +91,6 @@ void Engine::changeScene(std::unique_ptr<Scene> next) {
     m_pointer.reset();
     m_scene = std::move(next);
     log::info("scene " + m_scene->name());
-    if (sceneChanged) sceneChanged(*m_scene);
 }
 
 void Engine::frame(float realSeconds) {
@@ -107,7 +106,6 @@ void Engine::frame(float realSeconds) {
     advanceAnimators(s, m_clock.delta());
     advanceParticles(s, m_clock.delta());
     m_audio->update(s, m_clock.realDelta()); // sound runs on real time, whatever the time scale
-    if (present) present(s, m_clock.delta());
     s.endFrame();
     if (!m_requested.empty()) {
         std::string name = std::exchange(m_requested, {});

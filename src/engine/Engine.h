@@ -2,7 +2,8 @@
 // The running engine: the clock, the current scene, the pointer, scene loading
 // and the frame in its fixed order. One per program; scripts reach it through
 // Engine::current() for the few engine calls they need (time scale, loading a
-// scene, the pointer). Drawing and sound are attached by the app.
+// scene, the pointer). The app draws each frame after it runs;
+// the sound output is attached with setAudio.
 
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Pointer.h"
@@ -69,11 +70,6 @@ public:
     void setInBackground(bool background);
     float timeScale() const { return m_clock.timeScale(); }
     void setTimeScale(float s) { m_clock.setTimeScale(s); }
-
-    /// Frame step 5, set by the app: animators, particles, effects and drawing.
-    std::function<void(Scene&, float dt)> present;
-    /// Called after each scene change, with the new scene (the harness, sound).
-    std::function<void(Scene&)> sceneChanged;
 
 private:
     void changeScene(std::unique_ptr<Scene> next);
