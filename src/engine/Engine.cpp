@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/particles/Particles.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 

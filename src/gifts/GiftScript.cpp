@@ -7,7 +7,7 @@
 #include "core/VoiceLines.h"
 #include "engine/Engine.h"
 #include "engine/platform/Random.h"
-#include "engine/scene/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "gifts/ToysBehaviour.h"

@@ -4,7 +4,7 @@
 // Disabled in the scene until its toy is shown; the pose is taken on the first
 // frame it runs enabled (not at start: disabled scripts start too).
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Script.h"
 
 namespace pk {

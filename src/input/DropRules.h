@@ -9,7 +9,7 @@
 // itself as the method's SceneObject* argument; its name() is the spice's or the
 // pizza's name the step needs.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // it covers `moveSpeed` of the remaining way (so it eases in behind the finger,
 // at a pace that depends on the frame rate). With the finger up it stays put.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Script.h"
 
 namespace pk {

@@ -3,7 +3,7 @@
 // height stays what it was at the press) and is held within local x -4.8..4.8.
 // Released, it stays where it is. No drops, no sounds (see mopcDrag for those).
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Script.h"
 
 #include <functional>

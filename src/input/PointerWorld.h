@@ -3,7 +3,7 @@
 // it. x and y are where the camera shows the finger; z is the camera's z plus a
 // depth along the view, the way a screen point with a depth maps into the world.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 namespace pk {
 

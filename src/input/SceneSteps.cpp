@@ -1,6 +1,6 @@
 #include "input/SceneSteps.h"
 
-#include "engine/scene/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
 

@@ -5,7 +5,7 @@
 // object snaps back to where it was picked up. Added by Utilities::addDrag.
 // Not for sliders or followers without drops (Haul, FollowMouse).
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Script.h"
 
 #include <functional>

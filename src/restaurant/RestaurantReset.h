@@ -5,7 +5,7 @@
 // what a new order needs. It leaves the GameManager counters, the customers,
 // the plate's own transform, the oven, "prepRect" and the coin pile alone.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <array>
 #include <optional>

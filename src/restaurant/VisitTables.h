@@ -4,7 +4,7 @@
 // bites) and where each customer stands to eat. Tables only; the meal itself
 // is ServingScript's.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 // conditions they test. Plain data, made by parseScript and walked by the
 // runner; nothing here touches the engine.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <optional>
 #include <string>

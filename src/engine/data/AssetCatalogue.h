@@ -3,7 +3,7 @@
 // a picture exists, and how big an SVG says it is (100 px = 1 world unit).
 // Not a texture cache: rasterising is the renderer's business.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <map>
 #include <optional>

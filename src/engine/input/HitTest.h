@@ -3,7 +3,7 @@
 // holds the point (visible or not), interface elements first, then the one
 // drawn on top (sorting order, then nearer z, then later in scene order).
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 namespace pk {
 

@@ -6,7 +6,7 @@
 // and released on it while enabled. A second finger is ignored (multi-touch off).
 
 #include "engine/input/Viewport.h"
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <vector>

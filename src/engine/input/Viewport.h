@@ -4,7 +4,7 @@
 // position and zoom pick the part of the world shown (zoom 2 shows half the width).
 // Interface elements live in design-area coordinates: the camera does not move them.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 namespace pk {
 

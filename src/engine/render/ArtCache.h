@@ -7,7 +7,7 @@
 
 #include "engine/data/AssetCatalogue.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <string>

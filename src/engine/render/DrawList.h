@@ -4,7 +4,7 @@
 // area, above the world), each ordered by sorting order, then z (farther, larger
 // z first), then scene order. No pixels here: the Renderer draws the list.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // a little behind the bottom), so it looks soft without its transform moving.
 // Only the geometry: the caller maps the points through the object's transform.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // way from one picture's pixels into another's (masks). Not for 3D: depth is
 // dropped, which is how a turn about y mirrors or narrows a picture.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // World-space bounds of an object's renderer (sprite, text mesh or particles),
 // and the rule for which of two objects is drawn on top.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <optional>
 

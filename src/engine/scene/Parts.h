@@ -4,7 +4,7 @@
 // read them. Behaviour that runs over time (tweens, particles, animators)
 // lives in the engine's runners, not here.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <map>
 #include <string>

@@ -5,8 +5,8 @@
 // frame in which the object is destroyed. Don't rely on names being unique:
 // lookups take whichever active object has the name.
 
-#include "engine/scene/Errors.h"
-#include "engine/scene/Math.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Parts.h"
 
 #include <memory>

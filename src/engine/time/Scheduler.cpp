@@ -1,6 +1,6 @@
 #include "engine/time/Scheduler.h"
 
-#include "engine/scene/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "engine/time/Clock.h"

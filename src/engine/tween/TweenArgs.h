@@ -3,7 +3,7 @@
 // Names are matched without case: "loopType" and "looptype" are one argument.
 // Two requests are identical when their kinds, targets and arguments are equal.
 
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // misspelt key never goes unseen. Values only: no objects are built here.
 
 #include "engine/data/loader/JsonRead.h"
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Parts.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "engine/scene/Math.h"
+#include "engine/base/Math.h"
 
 #include <numbers>
 
