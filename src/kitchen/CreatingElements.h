@@ -1,8 +1,9 @@
 #pragma once
 // The kitchen's script on "CreatingElements": the opening dialogue, the arrival,
-// the camera zoom between tasks, the cheer after each task, the dough's steps
-// (the drag component starts them on a drop) and the way out to the map.
-// Not the drop rules (input/DropRules) nor the pulse and the drag themselves.
+// the camera zoom between tasks, the cheer after each task, the steps of the
+// dough, the cutting and the sauce (the drag component starts them on a drop,
+// the buttons on a press) and the way out to the map. Its stages live in one
+// source each; not the drop rules (input/DropRules) nor the pulse and the drag.
 
 #include "engine/scene/Script.h"
 
@@ -38,8 +39,7 @@ public:
     void Flour();
     void Yeast();
     void Salt();
-    /// Into the bowl; once the vegetables are cut it belongs to the sauce's pan,
-    /// which is not built: then it throws std::logic_error and pours nothing.
+    /// Into the bowl until the tomato is cut; after that into the sauce's pan.
     void Oil();
     void WaterJug(); ///< as Oil
     /// Covers the bowl at once, then zooms out and lets the dough rest under the clock.
@@ -49,9 +49,8 @@ public:
     void DoughBowl(); ///< the bowl goes to its place under the mixer and wakes the mixer
 
     // The dough's mixing.
-    /// The mixer's button: the press feedback, then the dough turns in the bowl.
-    /// Once the vegetables are cut the button blends the sauce, which is not
-    /// built: then it throws std::logic_error after the feedback and mixes nothing.
+    /// The mixer's button: the press feedback, then the dough turns in the bowl;
+    /// once the vegetables are cut it blends the sauce instead.
     void MixerOn();
     /// The mixed dough's bowl dropped on the board: it pours a piece of dough
     /// there, less for each of the four passes (`doughType`).
@@ -66,6 +65,33 @@ public:
     void HeartMould(); ///< as KittyMould
     void StarMould();  ///< as KittyMould
 
+    // The vegetables, cut in the order tomato, onion, capsicum.
+    /// A vegetable dropped on the cutting board settles there; the knife is offered.
+    void Tomato();
+    void Onion();    ///< as Tomato
+    void Capsicum(); ///< as Tomato
+    /// The knife dropped on the vegetable chops it: five cut stages and six
+    /// slices, one a second; then its slices are offered.
+    void TomatoCutting();
+    void OnionCutting();    ///< as TomatoCutting
+    void CapsicumCutting(); ///< as TomatoCutting
+    /// The slices dropped on their slots: each lands on its own mark. The
+    /// tomato's land twice: beside the board, and after the cutting into the pan.
+    void TCP();
+    void OCP(); ///< as TCP, once
+    void CCP(); ///< as TCP, once; then the cutting ends
+
+    // The sauce.
+    /// The stove's button: the flame, then the oil is offered for the pan.
+    void TurnOnStove();
+    /// A shaker dropped on the pan (`spice` is the shaker) shakes its spice in.
+    void Spices(SceneObject* spice);
+    /// The lid dropped on the pan cooks the sauce under the clock; dropped on
+    /// its place afterwards it comes off and the pan is offered.
+    void PanLid();
+    void Pan();       ///< the pan dropped on the blender bowl pours the sauce in
+    void MixerBowl(); ///< the bowl dropped on the mixer: the mixer's button wakes
+
     // Leaving.
     /// Clears the kitchen's progress and opens the map 0.5 s later.
     void MapFunction();
@@ -75,8 +101,11 @@ private:
     Sequence Main();
     Sequence MoveInObjects();
     Sequence ZoomCamera(float zoomVal, float xPos, float yPos);
-    /// The hint `ingredient` + "Ind" dissolves in 20 steps of 0.025 s, to 0.95.
+    /// The hint `ingredient` + "Ind" dissolves in 20 steps of 0.025 s, to 0.95,
+    /// then stops bobbing and is hidden.
     Sequence DissolveHint(std::string ingredient);
+    /// Removes the bobbing arrow of `hint` if it has one, and stops its tweens.
+    void stopBobbing(std::string_view hint);
     Sequence FlourAction();
     Sequence YeastAction();
     Sequence SaltAction();
@@ -98,8 +127,28 @@ private:
     template <class F> void forEachBowlContent(F&& f);
     /// The pulse, then the drag: the one object the child may move next.
     void offer(std::string_view name);
-    /// Where the chain built so far ends: the child moves on to the map.
-    void showNextButton();
+
+    // The vegetables (VegetableCutting.cpp).
+    void bringToBoard(std::string_view vegetable);
+    Sequence VegetableAction(std::string vegetable);
+    void chop(std::string_view vegetable);
+    Sequence CuttingAction(std::string vegetable);
+    Sequence KnifemMovement();
+    void land(std::string_view group);
+    Sequence AfterCutting();
+
+    // The sauce (SauceCooking.cpp).
+    Sequence OilInPan();
+    Sequence WaterInPan();
+    Sequence SpicesAction(std::string spice);
+    Sequence PanLidAction();
+    Sequence PanLidAfterMath();
+    Sequence PanAction();
+    Sequence MixerBowlAction();
+    Sequence MixTomatoPuree();
+    /// Turns the blender's sauce white-tinted by `step` of alpha every 0.01 s
+    /// until it reaches `to` (0 or 1), kept within 0..1.
+    Sequence FadeSauce(std::string name, float step, float to);
 };
 
 } // namespace pk

@@ -6,8 +6,7 @@
 namespace pk {
 
 void registerKitchenScripts(ScriptRegistry& registry) {
-    // MoveZoomCamera takes three numbers, so it is called from code only. The
-    // vegetables' drop steps are not built yet and not listed.
+    // MoveZoomCamera takes three numbers, so it is called from code only.
     registry.add<CreatingElements>("CreatingElements")
         .method("PlayDialogueYesFunction", &CreatingElements::PlayDialogueYesFunction)
         .method("PlayDialogueNoFunction", &CreatingElements::PlayDialogueNoFunction)
@@ -28,6 +27,20 @@ void registerKitchenScripts(ScriptRegistry& registry) {
         .method("KittyMould", &CreatingElements::KittyMould)
         .method("HeartMould", &CreatingElements::HeartMould)
         .method("StarMould", &CreatingElements::StarMould)
+        .method("Tomato", &CreatingElements::Tomato)
+        .method("Onion", &CreatingElements::Onion)
+        .method("Capsicum", &CreatingElements::Capsicum)
+        .method("TomatoCutting", &CreatingElements::TomatoCutting)
+        .method("OnionCutting", &CreatingElements::OnionCutting)
+        .method("CapsicumCutting", &CreatingElements::CapsicumCutting)
+        .method("TCP", &CreatingElements::TCP)
+        .method("OCP", &CreatingElements::OCP)
+        .method("CCP", &CreatingElements::CCP)
+        .method("TurnOnStove", &CreatingElements::TurnOnStove)
+        .method("Spices", &CreatingElements::Spices)
+        .method("PanLid", &CreatingElements::PanLid)
+        .method("Pan", &CreatingElements::Pan)
+        .method("MixerBowl", &CreatingElements::MixerBowl)
         .method("MapFunction", &CreatingElements::MapFunction)
         .method("MapAction", &CreatingElements::MapAction);
 }

@@ -84,9 +84,10 @@ TEST_F(DoughIngredients, EachIngredientPoursCheersOnceAndOffersTheNextFromItsRes
 }
 
 TEST_F(DoughIngredients, OilAndWaterAfterTheVegetablesAreNotPouredIntoTheDough) {
+    // They go to the sauce's pan, which this small kitchen does not have.
     GameManager::Instance().tomatoCuttingDone = true;
-    EXPECT_THROW(kitchen->Oil(), std::logic_error);
-    EXPECT_THROW(kitchen->WaterJug(), std::logic_error);
+    kitchen->Oil();
+    kitchen->WaterJug();
     frames(120);
     EXPECT_FLOAT_EQ(scaleOf("oilLayerInBowl").x, 0);
     EXPECT_FLOAT_EQ(scaleOf("waterLayer").x, 0);

@@ -29,27 +29,20 @@ protected:
     bool visible(const std::string& name) { return find(name).sprite->visible; }
     bool flipping(const std::string& name) { return find(name).get<FlipX>() != nullptr; }
     bool mixed() { return offered("doughBowl"); }
-    bool ended() { return visible("nextBtn"); } ///< the way out that ends the chain for now
+    bool ended() { return offered("tomato"); } ///< the dough is finished: the cutting begins
 
     int cheersBefore = 0;
 };
 
 TEST_F(Mixing, ThePressFeedbackIsTheSameForTheDoughAndForTheSauce) {
-    struct Case {
-        bool afterVegetables;
-        bool throws;
-    };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.afterVegetables);
-        GameManager::Instance().capsicumCuttingDone = c.afterVegetables;
+    for (const bool afterVegetables : {true, false}) {
+        SCOPED_TRACE(afterVegetables);
+        GameManager::Instance().capsicumCuttingDone = afterVegetables;
         find("mixerOnBtn").button->enabled = true;
         find("mixerBtnInd").sprite->visible = true;
         find("mixerOnBtn").setLocalScale({1, 1, 0});
 
-        if (c.throws)
-            EXPECT_THROW(kitchen->MixerOn(), std::logic_error);
-        else
-            kitchen->MixerOn();
+        kitchen->MixerOn();
 
         EXPECT_TRUE(playing("machineBtn_s"));
         EXPECT_FALSE(enabled("mixerOnBtn"));
@@ -59,13 +52,12 @@ TEST_F(Mixing, ThePressFeedbackIsTheSameForTheDoughAndForTheSauce) {
     }
 }
 
-TEST_F(Mixing, TheSauceButtonBeforeItIsBuiltTurnsNothingInTheBowl) {
+TEST_F(Mixing, TheSauceButtonTurnsNothingInTheDoughBowl) {
     GameManager::Instance().capsicumCuttingDone = true;
-    EXPECT_THROW(kitchen->MixerOn(), std::logic_error);
-    frames(600);
+    kitchen->MixerOn();
+    frames(2);
     for (const char* layer : kBowlLayers)
         EXPECT_FALSE(flipping(layer)) << layer;
-    EXPECT_FALSE(playing("machine1_s"));
     EXPECT_FALSE(GameManager::Instance().mixingDone);
     EXPECT_FALSE(mixed());
 }
@@ -385,9 +377,10 @@ TEST_F(Moulds, AfterTheStarThePinLeavesAndTheCameraTurnsToTheCuttingBoard) {
     EXPECT_NEAR(zoom(), 1.5f, 0.011f);
     EXPECT_NEAR(at("sceneCamera").x, 1.59f, kEps);
     EXPECT_NEAR(at("sceneCamera").y, -0.4f, kEps);
-    // Cutting the vegetables is not built: the tomato is not offered, the way out is.
-    EXPECT_FALSE(offered("tomato"));
-    EXPECT_TRUE(enabled("nextBtn"));
+    // The cutting begins with the tomato; the way out waits for the end of the sauce.
+    EXPECT_TRUE(offered("tomato"));
+    EXPECT_FALSE(enabled("nextBtn"));
+    EXPECT_FALSE(visible("nextBtn"));
     EXPECT_EQ(GameManager::Instance().doughType, "star");
     EXPECT_EQ(logs.errors, 0);
 }

@@ -96,14 +96,26 @@ void Runner::up() {
     frames(1);
 }
 
-void Runner::glide(Vec2 to, double seconds) {
+void Runner::glide(const Aim& aim, Vec2 to, double seconds) {
     Vec2 from = m_at;
     long long n = std::max<long long>(1, framesFor(seconds));
     for (long long i = 1; i <= n; ++i) {
+        // Like a finger following it with the eye: the target is aimed at where it
+        // is on screen now, so one that moves (or a camera that moves) is not missed.
+        if (std::optional<Vec2> now = aimNow(aim)) to = *now;
         m_at = lerp(from, to, static_cast<float>(i) / static_cast<float>(n));
         m_engine.pointer().moveTo(m_at);
         frames(1);
     }
+}
+
+std::optional<Vec2> Runner::aimNow(const Aim& aim) const {
+    if (!m_engine.hasScene()) return std::nullopt;
+    const Scene& scene = m_engine.scene();
+    if (aim.point) return worldToScreen(m_engine.viewport(), View::of(scene), *aim.point);
+    SceneObject* o = chooseTarget(scene, aim.names);
+    if (!o) return std::nullopt; // gone during the glide: keep going where it last was
+    return toScreen(scene, m_engine.viewport(), *o, aimBounds(*o).center());
 }
 
 void Runner::rub(const Command& c) {
@@ -222,7 +234,7 @@ void Runner::execute(const Command& c) {
         }
         break;
     case K::Glide:
-        if (auto p = locate(c, c.to)) glide(*p, c.seconds);
+        if (auto p = locate(c, c.to)) glide(c.to, *p, c.seconds);
         break;
     case K::Up:
         up();
@@ -232,7 +244,7 @@ void Runner::execute(const Command& c) {
         if (!from) break;
         down(*from);
         // Where to go is read after the press, as a finger would see it.
-        if (auto to = locate(c, c.to)) glide(*to, c.seconds);
+        if (auto to = locate(c, c.to)) glide(c.to, *to, c.seconds);
         up();
         break;
     }

@@ -45,7 +45,11 @@ private:
     /// a failed check and gives nothing when it cannot be found.
     std::optional<Vec2> locate(const Command& c, const Aim& aim);
     void down(Vec2 px);
-    void glide(Vec2 to, double seconds);
+    /// Glides the finger to `aim` over `seconds`, one step a frame, aiming each
+    /// step at where the aim is on screen then (`to` while it cannot be found).
+    void glide(const Aim& aim, Vec2 to, double seconds);
+    /// Window pixel of the aim now, or nothing when it is not there.
+    std::optional<Vec2> aimNow(const Aim& aim) const;
     void up();
     void rub(const Command& c);
     void dump(const Command& c);

@@ -1,5 +1,7 @@
 #include "HarnessFixture.h"
 
+#include "engine/tween/TweenRunner.h"
+
 #include <nlohmann/json.hpp>
 
 namespace pk::harness::test {
@@ -93,6 +95,25 @@ TEST_F(HarnessRunner, DragCarriesAnObjectOntoTheTargetsCentreUnderAZoomedCamera)
     RunResult r = run("frames 1\ndrag piece plate 0.25\nexpect pos piece 3.5 0 0 0.001");
     EXPECT_EQ(r.failed, 0) << r.out;
     EXPECT_EQ(r.passed, 1);
+}
+
+TEST_F(HarnessRunner, DragFollowsItsTargetOnScreenWhileTheCameraMoves) {
+    // A finger keeps its eye on the target: the camera travels during the glide,
+    // so where the plate was on screen at the press is no longer where it is.
+    SceneObject& cam = camera({0, 0}, 1);
+    SceneObject& piece = object("piece", {-2, 0}, {0.5f, 0.5f});
+    add<Follow>(piece, "Follow");
+    object("plate", {2, 1}, {1, 1}, false);
+    scene().tweens().request(cam, TweenKind::Move,
+                             {{"x", 3.0f},
+                              {"y", -1.0f},
+                              {"islocal", true},
+                              {"time", 0.5f},
+                              {"easetype", std::string("linear")},
+                              {"looptype", std::string("none")}});
+
+    RunResult r = run("frames 1\ndrag piece plate 0.5\nexpect pos piece 2 1 0 0.001");
+    EXPECT_EQ(r.failed, 0) << r.out;
 }
 
 TEST_F(HarnessRunner, RubWandersAcrossTheTargetAndStaysInsideIt) {
