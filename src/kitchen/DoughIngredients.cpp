@@ -103,6 +103,8 @@ Sequence CreatingElements::YeastAction() {
     u().changeSpriteOrder("yeast", 3);
     u().moveWithTime("stainer", -2.6f, 3.6f, true, 0.5f, "easeInBack", "none");
     co_await wait(0.5f);
+    // Up there half of it would hang in view for the rest of the scene.
+    u().SpriteEnableDisable("stainer", false);
 
     u().moveWithTime("yeast", -1.333f, 2.586f, true, 0.5f, "linear", "none");
     co_await wait(0.5f);

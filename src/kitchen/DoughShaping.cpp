@@ -390,6 +390,8 @@ Sequence CreatingElements::MouldAction(std::string mould) {
     u().moveWithTime("rollingPin", 6.5f, -1.6f, true, 0.5f, "easeOutBack", "none");
     co_await wait(0.6f);
 
+    // Its tip would still show at the edge of the whole kitchen's view.
+    u().SpriteEnableDisable("rollingPin", false);
     u().changeSpriteOrder("rollingPin", 50);
     MoveZoomCamera(1.5f, 1.59f, -0.4f);
     co_await wait(2);

@@ -348,8 +348,6 @@ Sequence CreatingElements::MixerBowlAction() {
     u().changeSpriteOrder("tomatoPuree4", 45);
     u().changeSpriteOrder("mixerBowlLayer", 49);
     u().changeSpriteOrder("mixerBowl", 41);
-    // The beater turns in the sauce, in front of the bowl's back and behind its front.
-    u().changeSpriteOrder("beater", 47);
     co_await wait(0.5f);
 
     u().playSound("correct_s");

@@ -238,6 +238,8 @@ Sequence CreatingElements::AfterCutting() {
     u().playSound("newSwish");
     u().moveWithTime("knife", 6, u().getYPos("knife"), true, 0.5f, "easeInBack", "none");
     co_await wait(0.5f);
+    // At x 6 its handle would still show at the edge of the whole kitchen's view.
+    u().SpriteEnableDisable("knife", false);
 
     // The tomato's slots move over the pan, small, for the slices' second landing.
     u().changeSpriteOrder("pan", 3);

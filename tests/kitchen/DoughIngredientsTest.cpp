@@ -22,7 +22,8 @@ protected:
     float alpha(const std::string& name) { return find(name).sprite->color.a; }
 };
 
-TEST_F(DoughIngredients, AHintDissolvesInTwentyStepsAndStopsShortOfGone) {
+TEST_F(DoughIngredients, AHintDissolvesInTwentyStepsAndStopsShortOfGoneThenIsPutAway) {
+    find("flourInd").sprite->visible = true; // as the drag showed it
     kitchen->Flour();
     std::vector<float> amounts;
     for (int i = 0; i < 40; ++i) {
@@ -34,6 +35,8 @@ TEST_F(DoughIngredients, AHintDissolvesInTwentyStepsAndStopsShortOfGone) {
     for (std::size_t i = 0; i < amounts.size(); ++i)
         EXPECT_NEAR(amounts[i], 0.05f * static_cast<float>(i), 1e-5f) << i;
     EXPECT_LT(find("flourInd").sprite->dissolve, 1);
+    // Flecks of a hint at 0.95 would stay on screen for the rest of the scene.
+    EXPECT_FALSE(find("flourInd").sprite->visible);
 }
 
 struct Pour {

@@ -23,6 +23,7 @@ until offered salt 15
 frames 1
 expect scale yeast 0.8 0.8
 expect pos stainer -2.6 3.6
+expect not visible stainer
 expect scale yeastLayer 1 1
 drag salt yeastRect
 until offered oil 15
@@ -160,6 +161,7 @@ until timescale 1 5
 until offered tomato 20
 frames 1
 expect pos rollingPin 6.5 -1.6
+expect not visible rollingPin
 expect order rollingPin 50
 expect not visible nextBtn
 expect not enabled nextBtn
@@ -205,12 +207,12 @@ expect rot knife -90
 # Row 20: the slices land each on its own mark; the onion is next.
 drag TCP TCPInd
 expect not offered TCP
-expect pos TCP 4.6 -1.85
+expect pos TCP 4.05 -1.7
 expect order TCP 0
-expect pos tcp1 -0.6 0.28
-expect scale tcp1 0.9 0.9
+expect pos tcp1 0 0.36
+expect scale tcp1 0.8 0.8
 expect order tcp1 6
-expect pos tcp6 0.6 -0.28
+expect pos tcp6 0.312 0.18
 expect scale TCPInd 0 0
 expect field tomatoCuttingDone = true
 expect field onionCuttingDone = false
@@ -230,8 +232,8 @@ until offered OCP 5
 frames 1
 drag OCP OCPInd
 expect rot OCP 81
-expect pos OCP 1.75 1
-expect pos ocp3 0.6 0.28
+expect pos OCP 5.2 -1.7
+expect pos ocp3 -0.312 -0.18
 expect order ocp3 6
 expect field onionCuttingDone = true
 expect offered capsicum
@@ -247,13 +249,14 @@ until offered CCP 5
 frames 1
 drag CCP CCPInd
 expect rot CCP 85
-expect pos ccp2 0 0.28
+expect pos ccp2 -0.312 0.18
 expect field capsicumCuttingDone = true
 expect not offered TCP
 until timescale 1 2
 until offered TCP 10
 frames 1
 expect pos knife 6 -0.9
+expect not visible knife
 expect pos TCPInd 3.5 2.5
 expect scale tcp4Ind 0.35 0.35
 expect pos tcp4Ind 0.307 0.076
@@ -287,6 +290,8 @@ expect pos oil -2.587 1.879
 drag oil pan
 expect not offered oil
 until visible openOilBottle 5
+# The camera zooms onto the stove at time scale 1.
+until timescale 1 10
 until offered waterJug 20
 frames 1
 expect visible oil
@@ -345,6 +350,7 @@ expect pos panLidInd 0.202 2.131
 drag panLid pan
 expect offered panLid
 drag panLid panLidInd
+until timescale 1 5
 until offered pan 20
 frames 1
 expect pos panLid 0.202 2.131
@@ -365,7 +371,7 @@ expect order panFront 8
 drag mixerBowl mixerBowlInd
 until enabled mixerOnBtn 10
 expect pulsing mixerOnBtn
-expect pos mixerBowl -3.86 -1.35
+expect pos mixerBowl -3.8 -1.42
 expect order mixerBowl 41
 expect order tomatoPuree4 45
 expect order mixerBowlLayer 49
