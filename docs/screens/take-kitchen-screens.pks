@@ -264,13 +264,13 @@ screenshot docs/screens/kitchen-zoom1.png
 # expect order pan 3
 # Row 23: the second landing puts the slices into the pan and wakes the stove.
 # expect not enabled stoveOnBtn
-screenshot docs/screens/kitchen-tomato-in-pan.png
 drag TCP TCPInd
 # expect pos TCP 3.5 2.5
 # expect scale tcp1 0.35 0.35
 # expect pos tcp1 -0.222 0.08
 # expect enabled stoveOnBtn
 # expect pulsing stoveOnBtn
+screenshot docs/screens/kitchen-tomato-in-pan.png
 # expect not offered onion
 # Row 24: the stove.
 frames 1
