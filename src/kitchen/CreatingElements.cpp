@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
-#include "effects/TweenEffects.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -168,7 +167,7 @@ Sequence CreatingElements::DissolveHint(std::string ingredient) {
 void CreatingElements::stopBobbing(std::string_view hint) {
     // A hint that never bobbed has nothing to stop; that is no reason to stop the task.
     SceneObject& o = scene().find(hint);
-    if (DownIndEffect* bob = o.get<DownIndEffect>()) o.remove(*bob);
+    if (Script* bob = o.getByType("DownIndEffect")) o.remove(*bob);
     u().stopTween(hint);
 }
 
