@@ -1,9 +1,12 @@
-# Writes the kitchen's cutting and sauce screenshots into docs/screens/ (run from the
+# Writes the kitchen's screenshots into docs/screens/ (run from the
 # repo root): pizza-kitchen --headless --seed 1 --script docs/screens/take-kitchen-screens.pks
 # It plays the whole kitchen as its end-to-end test does, with its checks left out.
 scene CreatingElements
 until enabled yesBtn 2
+screenshot docs/screens/kitchen-dialogue.png
 press yesBtn
+wait 2.5
+screenshot docs/screens/kitchen-arrival.png
 until offered flour 10
 frames 1
 # A flour let go beside the bowl goes back and stays offered.
@@ -11,8 +14,12 @@ drag flour tomato
 # expect offered flour
 drag flour yeastRect
 # expect not offered flour
+wait 1.2
+screenshot docs/screens/kitchen-flour.png
 until scale flourLayer 1 1 10
 until offered yeast 10
+wait 0.4
+screenshot docs/screens/kitchen-dough-table.png
 frames 1
 # expect pos flour -3.2 1.9
 # expect order flour 4
@@ -49,6 +56,8 @@ drag tableNapkin yeastRect
 # expect scale flourLayer 0 0
 # expect timescale 1
 until scale clock 1 1 5
+wait 0.8
+screenshot docs/screens/kitchen-clock.png
 until offered bowlNapkin 20
 frames 1
 # expect scale clock 0 0
@@ -66,6 +75,7 @@ until order doughBowl 30 2
 # expect order doughBowlFront 34
 # Under the mixer the button wakes with its hint; the way out stays shut.
 until enabled mixerOnBtn 5
+screenshot docs/screens/kitchen-bowl-under-mixer.png
 # expect visible mixerBtnInd
 # expect not visible nextBtn
 # expect field soundCount = 0

@@ -146,8 +146,8 @@ private:
     Sequence PanAction();
     Sequence MixerBowlAction();
     Sequence MixTomatoPuree();
-    /// Turns the blender's sauce white-tinted by `step` of alpha every 0.01 s
-    /// until it reaches `to` (0 or 1), kept within 0..1.
+    /// Fades `name` towards alpha `to` (0 or 1) by `step` every 0.01 s, its
+    /// alpha kept within 0..1.
     Sequence FadeSauce(std::string name, float step, float to);
 };
 
