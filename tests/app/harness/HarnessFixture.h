@@ -7,6 +7,7 @@
 #include "app/harness/Parser.h"
 #include "app/harness/Recorder.h"
 #include "app/harness/Runner.h"
+#include "core/Utilities.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
@@ -28,17 +29,15 @@ struct Tally : Script {
     int count = 0;
     int downs = 0;
     void Count() { ++count; }
-    void onPointerDown() override { ++downs; }
+    void onPointerDown(const PointerEvent&) override { ++downs; }
 };
 
 /// Follows the finger while held and remembers every place it went.
 struct Follow : Script {
     std::vector<Vec2> trail;
-    void onPointerDrag() override {
-        Engine& e = *Engine::current();
-        Vec2 at = e.pointer().world(scene(), e.viewport());
-        object().setWorldPosition({at.x, at.y, 0});
-        trail.push_back(at);
+    void onPointerDrag(const PointerEvent& e) override {
+        object().setWorldPosition({e.world.x, e.world.y, 0});
+        trail.push_back(e.world);
     }
 };
 
@@ -144,6 +143,7 @@ protected:
     Recorder record;
     HarnessHooks hooks;
     Engine engine;
+    Utilities::Attachment facade{engine};
 };
 
 } // namespace pk::harness::test

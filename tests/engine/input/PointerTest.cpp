@@ -10,9 +10,9 @@ using test::EngineFixture;
 
 struct Touches : Script {
     std::vector<std::string> seen;
-    void onPointerDown() override { seen.push_back("down"); }
-    void onPointerDrag() override { seen.push_back("drag"); }
-    void onPointerUp() override { seen.push_back("up"); }
+    void onPointerDown(const PointerEvent&) override { seen.push_back("down"); }
+    void onPointerDrag(const PointerEvent&) override { seen.push_back("drag"); }
+    void onPointerUp(const PointerEvent&) override { seen.push_back("up"); }
     void Clicked() { seen.push_back("click"); }
 };
 
@@ -31,9 +31,7 @@ protected:
         return o;
     }
     // World point -> window pixel at the default 1280x720 viewport and camera.
-    Vec2 px(float x, float y) {
-        return worldToScreen(engine.viewport(), View::of(scene()), {x, y});
-    }
+    Vec2 px(float x, float y) { return engine.camera().worldToScreen({x, y}); }
 };
 
 TEST_F(PointerInput, PressDragEveryFrameAndReleaseGoToThePressedObject) {
@@ -80,12 +78,11 @@ TEST_F(PointerInput, InterfaceElementsComeFirstAndIgnoreTheCamera) {
     ui.ui = true;
     // The window centre is world (-15, 0) and design (0, 0): both hold the point.
     Vec2 centre{640, 360};
-    Vec2 w = screenToWorld(engine.viewport(), View::of(scene()), centre);
+    Vec2 w = engine.camera().screenToWorld(centre);
     EXPECT_NEAR(w.x, -15, 1e-4);
     EXPECT_EQ(pick(scene(), w, engine.viewport().screenToDesign(centre))->name(), "uiBtn");
     // Zoom 2 shows half the width: the right edge of the window is 3.2 units away.
-    EXPECT_NEAR(screenToWorld(engine.viewport(), View::of(scene()), {1280, 360}).x, -15 + 3.2f,
-                1e-4);
+    EXPECT_NEAR(engine.camera().screenToWorld({1280, 360}).x, -15 + 3.2f, 1e-4);
 }
 
 TEST_F(PointerInput, ButtonFiresOnlyWhenPressedAndReleasedOnItWhileEnabled) {
