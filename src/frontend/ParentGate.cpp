@@ -45,7 +45,7 @@ void ParentGate::openOutside(const Scene& scene, const std::string& url) {
 void ParentGate::Ask(std::string url) {
     m_url = std::move(url);
     m_entered = 0;
-    Random& random = Random::shared();
+    Random& random = services().random();
     object().setActive(true);
     Utilities& u = Utilities::Instance();
     for (int i = 0; i < kDigits; ++i) {

@@ -134,7 +134,7 @@ void GiftScript::OnTreasurePress(SceneObject* objectPressed) {
 
 void GiftScript::DisplayGifts(SceneObject& chestPressed, int chestNo) {
     if (toys.empty()) throw std::runtime_error("GiftScript.toys is empty");
-    randomGift = Random::shared().range(1, static_cast<int>(toys.size()) + 1);
+    randomGift = services().random().range(1, static_cast<int>(toys.size()) + 1);
     m_giftOut = true;
     Script::start(DisplayGiftsAction(chestPressed.name(), chestNo), "DisplayGiftsAction");
 }

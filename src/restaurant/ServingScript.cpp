@@ -123,9 +123,9 @@ void ServingScript::ChooseCharacterAndPizza() {
     gm.customerArrived = true;
     gm.customerServed = false;
 
-    randCustomer = customerAfter(Random::shared().range(0, 3), gm.prevCustomer);
-    randShape = Random::shared().range(0, 4);
-    randFlavor = Random::shared().range(0, 3);
+    randCustomer = customerAfter(services().random().range(0, 3), gm.prevCustomer);
+    randShape = services().random().range(0, 4);
+    randFlavor = services().random().range(0, 3);
 
     customer = customers.at(static_cast<std::size_t>(randCustomer));
     flavor = flavors.at(static_cast<std::size_t>(randFlavor));
@@ -462,7 +462,7 @@ void ServingScript::decideLevelResult() {
 
 Sequence ServingScript::celebration() {
     countAdEventAndShow(kAfterPass);
-    int mood = Random::shared().range(1, kCelebrationMoods + 1);
+    int mood = services().random().range(1, kCelebrationMoods + 1);
     GameManager::Instance().failedAdCount = 0;
     setMood("isExcited" + std::to_string(mood));
 

@@ -9,6 +9,7 @@
 #include "app/harness/Runner.h"
 #include "core/Utilities.h"
 #include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/scene/Scene.h"
@@ -29,7 +30,11 @@ struct Tally : Script {
     int count = 0;
     int downs = 0;
     void Count() { ++count; }
-    void onPointerDown(const PointerEvent&) override { ++downs; }
+    std::vector<PointerEvent> pressed; ///< what each press handed the handler
+    void onPointerDown(const PointerEvent& e) override {
+        ++downs;
+        pressed.push_back(e);
+    }
 };
 
 /// Follows the finger while held and remembers every place it went.
