@@ -44,7 +44,7 @@ void MapScript::openButton(SceneObject& b) {
     Utilities& u = Utilities::Instance();
     for (std::size_t c = 0; c < b.childCount(); ++c) {
         SceneObject& child = b.child(c);
-        u.SpriteEnableDisable(child.name(), child.tag() != kLockTag);
+        u.SpriteEnableDisable(child, child.tag() != kLockTag);
     }
 }
 

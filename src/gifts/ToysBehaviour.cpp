@@ -25,7 +25,7 @@ void ToysBehaviour::update() {
 
 void ToysBehaviour::onPointerDown(const PointerEvent&) {
     if (!m_recorded) recordPose();
-    Utilities::Instance().playSound(object().name());
+    Utilities::Instance().playSound(object());
     m_wiggleLeft = kWiggleSeconds;
 }
 

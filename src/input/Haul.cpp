@@ -44,8 +44,8 @@ void Haul::onPointerDrag(const PointerEvent& e) {
     SceneObject& o = object();
     o.setWorldPosition(fingerOnRow(e, screenPoint.z) + offset);
     float x = o.localPosition().x;
-    if (x > kReach) Utilities::Instance().changePosition(o.name(), kReach, 0);
-    if (x < -kReach) Utilities::Instance().changePosition(o.name(), -kReach, 0);
+    if (x > kReach) Utilities::Instance().changePosition(o, kReach, 0);
+    if (x < -kReach) Utilities::Instance().changePosition(o, -kReach, 0);
     notify(ActionMoveEvent);
 }
 

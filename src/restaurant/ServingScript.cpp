@@ -251,7 +251,7 @@ void ServingScript::ResetCustomerPosition() {
         SceneObject& who = need(c, "customers");
         Vec3 at = who.localPosition();
         u().changePosition3d(who.name(), kRestingX, at.y, at.z);
-        u().changeRotation(who.name(), 0, 0, 0);
+        u().changeRotation(who, 0, 0, 0);
         u().setAnimatorBool(who.name(), "isWalking", false);
     }
     log::debug("Show Level Failed Prompt!");
