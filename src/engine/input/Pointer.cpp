@@ -41,7 +41,9 @@ SceneObject* Pointer::pressedObject(const Scene& scene) const {
     return m_pressedId ? scene.byId(m_pressedId) : nullptr;
 }
 
-void Pointer::refresh(const CameraView& camera) {
+void Pointer::refresh(const Scene& scene, const Viewport& vp) {
+    // The camera as of this event: a handler of an earlier event may have moved it.
+    const CameraView camera = CameraView::of(scene, vp);
     m_event.camera = camera;
     m_event.screen = m_screen;
     m_event.world = camera.screenToWorld(m_screen);
@@ -49,16 +51,13 @@ void Pointer::refresh(const CameraView& camera) {
 }
 
 void Pointer::dispatch(Scene& scene, const Viewport& vp) {
-    // One camera for the whole step: every handler of this frame maps alike.
-    const CameraView camera = CameraView::of(scene, vp);
-    refresh(camera);
     for (const Queued& q : std::exchange(m_queue, {})) {
         switch (q.kind) {
         case Kind::Down: {
             if (m_held) break; // a second finger
             m_held = true;
             m_screen = q.at;
-            refresh(camera);
+            refresh(scene, vp);
             m_event.pressScreen = m_event.screen;
             m_event.pressWorld = m_event.world;
             SceneObject* hit = under(scene, m_event);
@@ -70,12 +69,12 @@ void Pointer::dispatch(Scene& scene, const Viewport& vp) {
         }
         case Kind::Move:
             m_screen = q.at;
-            refresh(camera);
+            refresh(scene, vp);
             break;
         case Kind::Up: {
             if (!m_held) break;
             m_held = false;
-            refresh(camera);
+            refresh(scene, vp);
             const PointerEvent e = m_event;
             SceneObject* p = pressedObject(scene);
             if (p && p->activeInHierarchy()) {
@@ -95,7 +94,9 @@ void Pointer::dispatch(Scene& scene, const Viewport& vp) {
         }
         }
     }
-    // Once a frame while held, moved or not.
+    // This frame's pointer (what scripts following the finger read), then the
+    // drag, once a frame while held, moved or not.
+    refresh(scene, vp);
     if (m_held)
         if (SceneObject* p = pressedObject(scene); p && p->activeInHierarchy()) {
             const PointerEvent e = m_event;

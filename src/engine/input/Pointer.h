@@ -42,7 +42,7 @@ private:
         Kind kind;
         Vec2 at;
     };
-    void refresh(const CameraView& camera);
+    void refresh(const Scene& scene, const Viewport& viewport);
 
     std::vector<Queued> m_queue;
     Vec2 m_screen;
