@@ -1,6 +1,6 @@
 #include "app/FixtureScripts.h"
 
-#include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
