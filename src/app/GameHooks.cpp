@@ -166,33 +166,32 @@ template <class R, class... A> Adapter adapt(const char* name, R (Utilities::*fn
 #define PK_UTIL(op)                                                                                \
     { #op, adapt(#op, &Utilities::op) }
 // An operation that also takes a held object: the harness calls it by name.
-#define PK_UTIL_BY_NAME(op, ...)                                                                   \
-    {                                                                                              \
-#op, adapt(#op,                                                                            \
-                   static_cast <void (Utilities::*)(std::string_view __VA_OPT__(, ) __VA_ARGS__)>( \
-                       &Utilities::op))                                                            \
-    }
+// clang-format off
+#define PK_UTIL_BY_NAME(op, R, ...) \
+    { #op, adapt(#op, static_cast<R (Utilities::*)(std::string_view __VA_OPT__(, ) __VA_ARGS__)>( \
+                          &Utilities::op)) }
+// clang-format on
 
 const std::map<std::string, Adapter, std::less<>>& adapters() {
     static const std::map<std::string, Adapter, std::less<>> table{
-        PK_UTIL_BY_NAME(SpriteEnableDisable, bool),
-        PK_UTIL(isSpriteEnabled),
+        PK_UTIL_BY_NAME(SpriteEnableDisable, void, bool),
+        PK_UTIL_BY_NAME(isSpriteEnabled, bool),
         PK_UTIL(meshEnableDisable),
-        PK_UTIL_BY_NAME(buttonEnableDisable, bool),
+        PK_UTIL_BY_NAME(buttonEnableDisable, void, bool),
         PK_UTIL(enableDisableBC),
         PK_UTIL(enableDisableBC2D),
         PK_UTIL(enableDisableCC),
-        PK_UTIL_BY_NAME(enableDisablePC, bool),
-        PK_UTIL_BY_NAME(changeSpriteOrder, int),
-        PK_UTIL(spriteOrder),
+        PK_UTIL_BY_NAME(enableDisablePC, void, bool),
+        PK_UTIL_BY_NAME(changeSpriteOrder, void, int),
+        PK_UTIL_BY_NAME(spriteOrder, int),
         PK_UTIL(changeSortingOrder),
         PK_UTIL(changeColorSprite),
         PK_UTIL(getAlphaSprite),
         PK_UTIL(changeColor),
         PK_UTIL(getAlpha),
         PK_UTIL(changeSprite),
-        PK_UTIL(changeText),
-        PK_UTIL_BY_NAME(playSound),
+        PK_UTIL_BY_NAME(changeText, void, std::string_view),
+        PK_UTIL_BY_NAME(playSound, void),
         PK_UTIL(stopSound),
         PK_UTIL(pauseSound),
         PK_UTIL(soundPlaying),
@@ -228,17 +227,17 @@ const std::map<std::string, Adapter, std::less<>>& adapters() {
         PK_UTIL(addBC2D),
         PK_UTIL(addRB2D),
         PK_UTIL(destroyBC),
-        PK_UTIL_BY_NAME(destroyBC2D),
+        PK_UTIL_BY_NAME(destroyBC2D, void),
         PK_UTIL(destroyBtn),
         PK_UTIL(destroyButton),
-        PK_UTIL_BY_NAME(changePosition, float, float),
-        PK_UTIL(changePosition3d),
+        PK_UTIL_BY_NAME(changePosition, void, float, float),
+        PK_UTIL_BY_NAME(changePosition3d, void, float, float, float),
         PK_UTIL(changeScale),
-        PK_UTIL_BY_NAME(changeScaleEven, float),
-        PK_UTIL_BY_NAME(changeScaleToOne),
-        PK_UTIL_BY_NAME(changeScaleToZero),
+        PK_UTIL_BY_NAME(changeScaleEven, void, float),
+        PK_UTIL_BY_NAME(changeScaleToOne, void),
+        PK_UTIL_BY_NAME(changeScaleToZero, void),
         PK_UTIL(changeScaleOfObject),
-        PK_UTIL_BY_NAME(changeRotation, float, float, float),
+        PK_UTIL_BY_NAME(changeRotation, void, float, float, float),
         PK_UTIL(addRotation),
         PK_UTIL(ResetTransform),
         PK_UTIL(moveWithTime),
@@ -256,11 +255,11 @@ const std::map<std::string, Adapter, std::less<>>& adapters() {
         PK_UTIL(moveOnPathSpeed),
         PK_UTIL(pauseTween),
         PK_UTIL(resumeTween),
-        PK_UTIL_BY_NAME(stopTween),
-        PK_UTIL_BY_NAME(jellyEnableDisable, bool),
+        PK_UTIL_BY_NAME(stopTween, void),
+        PK_UTIL_BY_NAME(jellyEnableDisable, void, bool),
         PK_UTIL(componentEnableDisable),
         PK_UTIL(liveChildCount),
-        PK_UTIL(setAnimatorBool),
+        PK_UTIL_BY_NAME(setAnimatorBool, void, std::string_view, bool),
         PK_UTIL(setAnyText),
     };
     return table;

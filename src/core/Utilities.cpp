@@ -144,7 +144,11 @@ void Utilities::SpriteEnableDisable(SceneObject& o, bool flag) {
 }
 
 bool Utilities::isSpriteEnabled(std::string_view name) {
-    return part(name, &SceneObject::sprite, "sprite").visible;
+    return isSpriteEnabled(find(name));
+}
+
+bool Utilities::isSpriteEnabled(SceneObject& o) {
+    return o.need(o.sprite, "sprite").visible;
 }
 
 void Utilities::meshEnableDisable(std::string_view name, bool flag) {
@@ -190,7 +194,11 @@ void Utilities::changeSpriteOrder(SceneObject& o, int order) {
 }
 
 int Utilities::spriteOrder(std::string_view name) {
-    return part(name, &SceneObject::sprite, "sprite").order;
+    return spriteOrder(find(name));
+}
+
+int Utilities::spriteOrder(SceneObject& o) {
+    return o.need(o.sprite, "sprite").order;
 }
 
 void Utilities::changeSortingOrder(std::string_view name, int order) {
@@ -234,7 +242,11 @@ void Utilities::changeSprite(std::string_view targetSprite, std::string_view spr
 }
 
 void Utilities::changeText(std::string_view name, std::string_view text) {
-    part(name, &SceneObject::textMesh, "text mesh").text = std::string(text);
+    changeText(find(name), text);
+}
+
+void Utilities::changeText(SceneObject& o, std::string_view text) {
+    o.need(o.textMesh, "text mesh").text = std::string(text);
 }
 
 // --- Sounds --------------------------------------------------------------------------
@@ -435,7 +447,11 @@ void Utilities::changePosition(SceneObject& o, float xPos, float yPos) {
 }
 
 void Utilities::changePosition3d(std::string_view name, float xPos, float yPos, float zPos) {
-    find(name).setLocalPosition({xPos, yPos, zPos});
+    changePosition3d(find(name), xPos, yPos, zPos);
+}
+
+void Utilities::changePosition3d(SceneObject& o, float xPos, float yPos, float zPos) {
+    o.setLocalPosition({xPos, yPos, zPos});
 }
 
 void Utilities::changeScale(std::string_view name, float xVal, float yVal) {
@@ -653,7 +669,11 @@ void Utilities::callScript(std::string_view name, std::string_view type, std::st
 }
 
 void Utilities::setAnimatorBool(std::string_view name, std::string_view parameter, bool value) {
-    pk::setAnimatorBool(find(name), parameter, value);
+    setAnimatorBool(find(name), parameter, value);
+}
+
+void Utilities::setAnimatorBool(SceneObject& o, std::string_view parameter, bool value) {
+    pk::setAnimatorBool(o, parameter, value);
 }
 
 void Utilities::setFill(SceneObject& o, float amount) {

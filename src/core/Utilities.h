@@ -54,6 +54,7 @@ public:
     void SpriteEnableDisable(std::string_view name, bool flag);
     void SpriteEnableDisable(SceneObject& o, bool flag);
     bool isSpriteEnabled(std::string_view name);
+    bool isSpriteEnabled(SceneObject& o);
     /// Shows or hides the text mesh (the object's mesh renderer).
     void meshEnableDisable(std::string_view name, bool flag);
     /// A disabled toolkit button ignores presses.
@@ -69,6 +70,7 @@ public:
     void changeSpriteOrder(std::string_view name, int order); ///< higher draws in front
     void changeSpriteOrder(SceneObject& o, int order);
     int spriteOrder(std::string_view name);
+    int spriteOrder(SceneObject& o);
     /// Sorting order of whatever renderer the object has (sprite, text mesh, particles).
     void changeSortingOrder(std::string_view name, int order);
     /// Sprite colour, each channel 0..1.
@@ -80,6 +82,7 @@ public:
     /// `targetSprite` shows the picture `spriteName`'s sprite shows now (both names).
     void changeSprite(std::string_view targetSprite, std::string_view spriteName);
     void changeText(std::string_view name, std::string_view text); ///< text mesh string
+    void changeText(SceneObject& o, std::string_view text);
 
     // --- Sounds (the object's sound source) ---------------------------------------
     /// From the start; a sound already playing restarts.
@@ -148,6 +151,7 @@ public:
     void changePosition(std::string_view name, float xPos, float yPos); ///< local; z becomes 0
     void changePosition(SceneObject& o, float xPos, float yPos);
     void changePosition3d(std::string_view name, float xPos, float yPos, float zPos);
+    void changePosition3d(SceneObject& o, float xPos, float yPos, float zPos);
     void changeScale(std::string_view name, float xVal, float yVal); ///< local; scale z becomes 0
     void changeScaleEven(std::string_view name, float scaleVal);     ///< (v, v, 0)
     void changeScaleEven(SceneObject& o, float scaleVal);
@@ -219,6 +223,7 @@ public:
                     SceneObject* argument = nullptr);
     /// A boolean parameter of the object's animator.
     void setAnimatorBool(std::string_view name, std::string_view parameter, bool value);
+    void setAnimatorBool(SceneObject& o, std::string_view parameter, bool value);
     /// Fill amount 0..1 of the object's fill image.
     void setFill(SceneObject& o, float amount);
     /// The text of a text mesh or of an interface text, whichever the object has.

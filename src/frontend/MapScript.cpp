@@ -55,7 +55,7 @@ void MapScript::EnableButtons() {
         for (std::size_t c = 0; c < b.childCount(); ++c) {
             SceneObject& child = b.child(c);
             if (child.tag() == kLockTag)
-                u.buttonEnableDisable(b.name(), !u.isSpriteEnabled(child.name()));
+                u.buttonEnableDisable(b, !u.isSpriteEnabled(child));
         }
     }
 }

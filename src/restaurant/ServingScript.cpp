@@ -250,9 +250,9 @@ void ServingScript::ResetCustomerPosition() {
     for (SceneObject* c : customers) {
         SceneObject& who = need(c, "customers");
         Vec3 at = who.localPosition();
-        u().changePosition3d(who.name(), kRestingX, at.y, at.z);
+        u().changePosition3d(who, kRestingX, at.y, at.z);
         u().changeRotation(who, 0, 0, 0);
-        u().setAnimatorBool(who.name(), "isWalking", false);
+        u().setAnimatorBool(who, "isWalking", false);
     }
     log::debug("Show Level Failed Prompt!");
     setMood("isSad");

@@ -69,7 +69,7 @@ void setGuideText(SceneObject& text, std::string_view line) {
     if (text.uiText)
         text.uiText->text = std::string(line);
     else
-        Utilities::Instance().changeText(text.name(), line);
+        Utilities::Instance().changeText(text, line);
 }
 
 } // namespace
@@ -303,10 +303,10 @@ void PreppingPizza::bringInFrontOfTheOven() {
     Utilities& u = Utilities::Instance();
     constexpr int kInFront = 50;
     SceneObject& plate = scene().find("woodenPlate");
-    u.changeSpriteOrder(plate.name(), u.spriteOrder(plate.name()) + kInFront);
+    u.changeSpriteOrder(plate, u.spriteOrder(plate) + kInFront);
     for (std::size_t i = 0; i < plate.childCount(); ++i) {
         SceneObject& base = plate.child(i);
-        u.changeSpriteOrder(base.name(), u.spriteOrder(base.name()) + kInFront);
+        u.changeSpriteOrder(base, u.spriteOrder(base) + kInFront);
         for (std::size_t j = 0; j < base.childCount(); ++j) {
             SceneObject& layer = base.child(j);
             if (layer.sprite) layer.sprite->order += kInFront;
