@@ -54,8 +54,7 @@ void MapScript::EnableButtons() {
         SceneObject& b = button(p);
         for (std::size_t c = 0; c < b.childCount(); ++c) {
             SceneObject& child = b.child(c);
-            if (child.tag() == kLockTag)
-                u.buttonEnableDisable(b, !u.isSpriteEnabled(child));
+            if (child.tag() == kLockTag) u.buttonEnableDisable(b, !u.isSpriteEnabled(child));
         }
     }
 }
