@@ -9,7 +9,8 @@ namespace {
 // play for long stretches behind the rest. Taps and thuds are short, so they
 // need a higher peak to be as present as a chime. How loud each kind must
 // measure is in Targets.cpp.
-constexpr float kSoft = 0.35f, kMid = 0.45f, kBright = 0.5f, kBed = 0.3f, kTap = 0.6f;
+constexpr float kSoft = 0.35f, kMid = 0.45f, kBright = 0.5f, kBed = 0.3f, kTap = 0.6f,
+                kThud = 0.55f;
 // Motors hum for a whole step of a recipe: well under the chimes.
 constexpr float kHum = 0.11f;
 // The chime under every praise line: the child must hear the word, not the bell.
@@ -250,7 +251,7 @@ Buffer machineButton() {
     Buffer b = silence(0.4f);
     pluck(b, 0, G5, 0.4f, 0.05f);
     pluck(b, 0.09f, C6, 0.4f, 0.06f);
-    return done(b, kTap);
+    return done(b, kSoft);
 }
 
 Buffer pop() {
@@ -280,14 +281,14 @@ Buffer putDown() {
     Buffer b = silence(0.3f);
     thump(b, 0, 150, 0.6f, 18);
     tock(b, 0.005f, 500, 0.15f, 19);
-    return done(b, kSoft);
+    return done(b, kThud);
 }
 
 Buffer boxFall() {
     Buffer b = silence(0.55f);
     thump(b, 0, 110, 0.7f, 20);
     thump(b, 0.18f, 130, 0.25f, 21); // a small bounce
-    return done(b, kMid);
+    return done(b, kThud);
 }
 
 Buffer fall() {
@@ -316,7 +317,7 @@ Buffer smash() {
     h.q = 0.8f;
     addHiss(b, 0, h, 24);
     thump(b, 0, 90, 0.6f, 25);
-    return done(b, kMid);
+    return done(b, kThud);
 }
 
 Buffer cutSingle() {
@@ -431,7 +432,7 @@ Buffer ovenClose() {
     whoosh(b, 0, 0.18f, 500, 900, 0.15f, 39);
     thump(b, 0.16f, 110, 0.7f, 40);
     tock(b, 0.17f, 400, 0.2f, 41);
-    return done(b, kMid);
+    return done(b, kThud);
 }
 
 // --- Chimes and fanfares -------------------------------------------------------------
@@ -601,7 +602,9 @@ Buffer motorHum(float hz, float wobbleHz, std::uint32_t seed, float length) {
             t.amp = 0.3f;
             t.attack = 0;
             t.decay = 0;
-            t.harmonics = {1, 0.7f, 0.45f, 0.25f, 0.12f}; // overtones a small speaker plays
+            // Strong overtones: a small speaker plays them, and the ear hears the
+            // hum's pitch from them even where the fundamental is lost.
+            t.harmonics = {1, 0.9f, 0.75f, 0.55f, 0.35f, 0.2f};
             addTone(b, 0, t);
         },
         Crossfade::EqualGain);
@@ -621,7 +624,7 @@ Buffer machine2() {
 // (7 s in the station's baking sequence), and dies away as the door opens.
 Buffer oven() {
     constexpr float kBake = 7.0f, kDieAway = 0.25f;
-    Buffer loop = motorHum(70, 0.5f, 81, 2.0f);
+    Buffer loop = motorHum(98, 0.5f, 81, 2.0f);
     Buffer b = silence(kBake + kDieAway);
     for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = loop[i % loop.size()];

@@ -50,11 +50,17 @@ const Limits& limitsFor(Kind k) {
     static const Limits motor = [] {
         Limits l;
         l.highShareMax = 0.10f;
+        l.lossMax = 6; // a hum a tablet cannot play is no hum
         l.swellMax = 0.5f;
-        l.underCorrectMin = 6;
+        l.underCorrectMin = 8;
         return l;
     }();
+    // A voice's "s" and "t" live above 4 kHz and carry the words: no hiss limit.
+    static const Limits voice;
     switch (k) {
+    case Kind::Praise:
+    case Kind::Guide:
+        return voice;
     case Kind::Tap:
         return tap;
     case Kind::Thud:

@@ -59,6 +59,8 @@ bool speak(const std::string& espeak, const VoiceLine& line, const std::string& 
 // A voice line (spoken or its melody) at the loudness every voice line shares,
 // its peaks held under the ceiling, ending in silence after its last sound.
 void matchVoice(Samples& s) {
+    // 60 ms to rest after the last sound, counted in the loudness it is matched by.
+    s.data.insert(s.data.end(), std::size_t(s.rate / 16), 0.0f);
     const std::vector<float> raw = s.data;
     float gain = 1;
     // The limiter takes a little loudness with the peaks it holds: a few rounds
@@ -70,8 +72,6 @@ void matchVoice(Samples& s) {
         s.data = raw;
         limit(s.data, s.rate, gain, 0.6f);
     }
-    fadeEdges(s.data);
-    s.data.insert(s.data.end(), std::size_t(s.rate / 16), 0.0f); // 60 ms to rest
 }
 
 // espeak-ng's file, made to sit with the other clips: the silence around the
@@ -95,6 +95,7 @@ std::optional<Samples> spoken(const std::string& espeak, const VoiceLine& line,
     from = from > pad ? from - pad : 0;
     to = std::min(s->data.size(), to + pad);
     s->data = std::vector<float>(s->data.begin() + long(from), s->data.begin() + long(to));
+    fadeEdges(s->data);
     fadeOut(s->data, 0.025f);
     return s;
 }

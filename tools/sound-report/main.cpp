@@ -167,7 +167,9 @@ int main(int argc, char** argv) {
         if (it == clips.end()) continue;
         const Measures& m = it->second.m;
         char swell[16] = "    -";
-        if (isLoop(row.name)) std::snprintf(swell, sizeof swell, "%5.1f", m.swell);
+        // A loop of separate hits has no steady level to swell over.
+        bool steady = row.kind == Kind::Motor || row.kind == Kind::Bed || row.kind == Kind::Music;
+        if (isLoop(row.name) && steady) std::snprintf(swell, sizeof swell, "%5.1f", m.swell);
         std::printf("%-18s %-6s %5.2f %6.1f %6.1f %6.1f %7.1f %5.0f %5.1f %5.1f %s\n",
                     row.name.c_str(), kindName(row.kind), m.seconds, m.peak, m.loudness,
                     reference - m.loudness, m.tail, 100 * m.lowShare, m.loss, 100 * m.highShare,
