@@ -759,9 +759,9 @@ const std::vector<VoiceLine>& voiceLines() {
         {"tts7", "Wonderful!"},
         // Slow and in short phrases: the children learn the game from these.
         {"guide_t1", "Click vegetable and tap on pizza to add that vegetable",
-         "Click vegetable | and tap on pizza | to add that vegetable", 105},
+         "Click vegetable | and tap on pizza | to add that vegetable", 112},
         {"guide_t2", "Rub your finger on pizza to spread Ketchup",
-         "Rub your finger on pizza | to spread Ketchup", 105},
+         "Rub your finger on pizza | to spread Ketchup", 100},
     };
     return lines;
 }

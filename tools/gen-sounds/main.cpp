@@ -33,7 +33,7 @@ std::string script(const VoiceLine& line) {
     if (line.phrased.empty()) return line.text;
     std::string out = "<speak>";
     for (char c : line.phrased)
-        out += c == '|' ? std::string("<break time=\"350ms\"/>") : std::string(1, c);
+        out += c == '|' ? std::string("<break time=\"250ms\"/>") : std::string(1, c);
     return out + "</speak>";
 }
 
