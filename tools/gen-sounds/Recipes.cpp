@@ -537,7 +537,7 @@ Buffer walk() {
     Buffer b = silence(0.8f);
     thump(b, 0.0f, 120, 0.6f, 66, true);
     thump(b, 0.4f, 105, 0.5f, 67, true);
-    return doneLoop(b, kSoft);
+    return doneLoop(b, kMid); // steps are short: a higher peak for the same presence
 }
 
 Buffer liquidPour() {
