@@ -1,5 +1,6 @@
 #include "Recipes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pk::gen {
@@ -166,12 +167,13 @@ void bed(Buffer& b, float center, float q, float amp, std::uint32_t seed) {
     addHiss(b, 0, h, seed);
 }
 
-// A finished one-shot: at its peak, ending in a fade of `fade` seconds, so
-// whatever still rings at the end dies away rather than stops.
+// A finished one-shot: at its peak, ending in a fade of `fade` seconds (at most
+// its last third, so a short one keeps its body), so whatever still rings at
+// the end dies away rather than stops.
 Buffer done(Buffer b, float peak, float fade = 0.15f) {
     normalize(b, peak);
     fadeEdges(b);
-    fadeOut(b, fade);
+    fadeOut(b, std::min(fade, float(b.size()) / kRate / 3));
     return b;
 }
 
