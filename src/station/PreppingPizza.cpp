@@ -409,6 +409,7 @@ void PreppingPizza::StopBaking() {
     Utilities& u = Utilities::Instance();
     u.stopTween("circle");
     u.changeScaleToZero("circle");
+    u.stopSound("oven_s"); // it hums for the whole bake, so a bake cut short stops it
 }
 
 // --- Handing over -----------------------------------------------------------------------------
