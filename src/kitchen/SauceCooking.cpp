@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "effects/Flips.h"
-#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "kitchen/KitchenSteps.h"
 
 #include <algorithm>
@@ -397,7 +397,7 @@ Sequence CreatingElements::MixTomatoPuree() {
     onTaskComplete();
     co_await wait(0.5f);
 
-    Engine::current()->setTimeScale(kCelebrationTimeScale);
+    services().setTimeScale(kCelebrationTimeScale);
     SceneObject& body = scene().find("Body");
     body.need(body.animator, "animator").parameters["isFalling"] = true;
     u().playSound("newSwish");
