@@ -2,9 +2,9 @@
 
 #include "core/Utilities.h"
 #include "engine/scene/Scene.h"
-#include "input/DragFeedback.h"
-#include "input/DropRules.h"
 #include "input/PointerWorld.h"
+#include "rules/DragFeedback.h"
+#include "rules/DropRules.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
-#include "kitchen/KitchenArrival.h"
+#include "rules/KitchenArrival.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,6 @@
 #include "ads/Analytics.h"
 #include "ads/RewardedVideoScript.h"
 #include "core/GameManager.h"
-#include "core/Levels.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
@@ -15,11 +14,12 @@
 #include "restaurant/AdPlacements.h"
 #include "restaurant/CustomerChoice.h"
 #include "restaurant/LevelCheck.h"
-#include "restaurant/PriceBands.h"
 #include "restaurant/RestaurantObjects.h"
 #include "restaurant/RestaurantReset.h"
 #include "restaurant/TimeScript.h"
-#include "restaurant/VisitTables.h"
+#include "rules/Levels.h"
+#include "rules/PriceBands.h"
+#include "rules/VisitTables.h"
 
 #include <array>
 #include <string>

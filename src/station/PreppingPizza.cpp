@@ -6,7 +6,7 @@
 #include "core/VoiceLines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
-#include "station/Recipes.h"
+#include "rules/Recipes.h"
 #include "station/StationObjects.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "input/DropRules.h"
+#include "rules/DropRules.h"
 
 #include "core/GameManager.h"
 #include "core/Utilities.h"
