@@ -19,6 +19,7 @@
 #include "restaurant/TimeScript.h"
 #include "rules/Levels.h"
 #include "rules/PriceBands.h"
+#include "rules/ScriptCalls.h"
 #include "rules/VisitTables.h"
 
 #include <array>
@@ -232,7 +233,8 @@ void ServingScript::CustomerMoveOutOnFail() {
     // whose plate would travel on and offer the reset pizza for dragging.
     GameManager::Instance().timePass = false;
     cancelInvoke("LoadPrepSceneEffect");
-    if (SceneObject* station = scene().tryFind("PreppingPizza")) station->send("StopBaking");
+    if (SceneObject* station = scene().tryFind(kStopBaking.holder))
+        station->send(kStopBaking.method);
 
     ResetEverything();
     u().changePosition3d(cameraName(scene()), 0, 0, -10);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "rules/Recipes.h"
+#include "rules/ScriptCalls.h"
 #include "station/StationObjects.h"
 
 #include <array>
@@ -427,7 +428,8 @@ Sequence PreppingPizza::TakeToMouthAction(std::string pza) {
     co_await wait(0.2f);
     Utilities::Instance().moveWithTime(pza, 4.9f, 13.5f, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
-    callScript(scene(), "ServingScene", "ServingScript", "PlayEatingAnimation");
+    const ScriptCall& meal = kPlayEatingAnimation;
+    callScript(scene(), meal.holder, meal.type, meal.method);
 }
 
 } // namespace pk
