@@ -27,7 +27,4 @@ inline constexpr AdPlacement kOnNextLevel{&GameManager::adCount, 3, &GameManager
 /// Counts one event of `placement`; the ad it earns, if any.
 std::optional<Interstitial> countAdEvent(GameManager& gm, const AdPlacement& placement);
 
-/// Counts the event and shows the ad it earns through the ads facade.
-void countAdEventAndShow(const AdPlacement& placement);
-
 } // namespace pk
