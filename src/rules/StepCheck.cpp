@@ -84,7 +84,7 @@ std::vector<std::string> scriptCallProblems(std::span<const ScriptCall> calls,
     return problems;
 }
 
-std::vector<std::string> sceneProblems(const SceneLoader& loader) {
+std::vector<std::string> sceneNames(const SceneLoader& loader) {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     std::error_code ec;
@@ -92,18 +92,27 @@ std::vector<std::string> sceneProblems(const SceneLoader& loader) {
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             names.push_back(entry.path().stem().string());
     std::ranges::sort(names);
+    return names;
+}
 
+std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::string& name) {
     std::vector<std::string> problems;
-    for (const std::string& name : names) {
-        // Built and dropped again: loading runs no script, only builds the tree.
-        Clock clock;
-        try {
-            std::unique_ptr<Scene> scene = loader.load(name, clock);
-            eventProblems(*scene, inData(loader, "scenes/" + name + ".json"), problems);
-        } catch (const LoadError& e) {
-            problems.push_back(inData(loader, e.what()));
-        }
+    // Built and dropped again: loading runs no script, only builds the tree.
+    Clock clock;
+    try {
+        std::unique_ptr<Scene> scene = loader.load(name, clock);
+        eventProblems(*scene, inData(loader, "scenes/" + name + ".json"), problems);
+    } catch (const LoadError& e) {
+        problems.push_back(inData(loader, e.what()));
     }
+    return problems;
+}
+
+std::vector<std::string> sceneProblems(const SceneLoader& loader) {
+    std::vector<std::string> problems;
+    for (const std::string& name : sceneNames(loader))
+        for (std::string& p : sceneProblems(loader, name))
+            problems.push_back(std::move(p));
     return problems;
 }
 

@@ -32,6 +32,10 @@ std::vector<std::string> scriptCallProblems(std::span<const ScriptCall> calls,
 /// 'KEY': reason" form ("data/scenes/MainMenu.json: /playBtn/button: key
 /// 'method': ..."). Loading resolves every button's method against the scripts of its target.
 std::vector<std::string> sceneProblems(const SceneLoader& loader);
+/// The same for the one scene `name`.
+std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::string& name);
+/// The scene files directly in <data>/scenes/, by name, sorted.
+std::vector<std::string> sceneNames(const SceneLoader& loader);
 
 /// All of the above for the game's own tables: what the app and the harness run
 /// at start-up; any line stops the start.

@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,17 +38,34 @@ protected:
     ScriptRegistry& registry = ScriptRegistry::shared();
 };
 
-// Every real scene loads, every button and animation event in it resolves, and
-// every table's step is a method or is still to be built.
-TEST_F(StepCheck, TheGamesOwnTablesAndEveryRealSceneResolve) {
+// What the app checks at start on the real data: no line at all.
+TEST_F(StepCheck, TheGamesOwnTablesAndScenesResolve) {
     SceneLoader loader(kSource + "/data", registry);
     EXPECT_EQ(lines(checkStepNames(registry, loader)), "");
-
-    std::size_t scenes = 0;
-    for (const auto& entry : fs::directory_iterator(kSource + "/data/scenes"))
-        scenes += entry.path().extension() == ".json";
-    EXPECT_GE(scenes, 10u) << "the check must see the game's scenes";
 }
+
+std::vector<std::string> realScenes() {
+    ScriptRegistry none;
+    return sceneNames(SceneLoader(kSource + "/data", none));
+}
+
+TEST(StepCheckScenes, TheCheckSeesEveryRealScene) {
+    std::vector<std::string> names = realScenes();
+    for (const char* scene : {"MainMenu", "MapScene", "CreatingElements", "ServingScene"})
+        EXPECT_NE(std::ranges::find(names, scene), names.end()) << scene;
+}
+
+// Each real scene on its own: it loads, and every button and animation event
+// in it resolves to a script of its object.
+class RealScene : public StepCheck, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RealScene, LoadsWithEveryButtonAndEventResolved) {
+    SceneLoader loader(kSource + "/data", registry);
+    EXPECT_EQ(lines(sceneProblems(loader, GetParam())), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRealScene, RealScene, ::testing::ValuesIn(realScenes()),
+                         [](const auto& scene) { return scene.param; });
 
 // The list lets through only steps that really are missing: a step that lands
 // must leave it, and a name no drop rule gives must not linger in it.
