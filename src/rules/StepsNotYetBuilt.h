@@ -15,6 +15,7 @@ struct StepName {
     std::string_view method;
 };
 
+/// Lower the count with each line struck; the last one leaves `std::array<StepName, 0>`.
 inline constexpr std::array<StepName, 13> kStepsNotYetBuilt{{
     // Cutting: the vegetables to the board, the knife through each, the pieces to their marks.
     {"CreatingElements", "Tomato"},
