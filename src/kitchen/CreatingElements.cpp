@@ -4,9 +4,9 @@
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
 #include "effects/Flips.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenRunner.h"
 #include "rules/DoughShaping.h"
 #include "rules/KitchenArrival.h"
@@ -44,7 +44,7 @@ float& zoomOf(SceneObject& camera) {
 // --- Opening -------------------------------------------------------------------------
 
 void CreatingElements::start() {
-    Engine::current()->setTimeScale(kKitchenTimeScale);
+    services().setTimeScale(kKitchenTimeScale);
     Script::start(Main(), "Main");
 }
 
@@ -123,7 +123,7 @@ void CreatingElements::MoveZoomCamera(float zoomVal, float xPos, float yPos) {
 }
 
 Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
-    Engine::current()->setTimeScale(kZoomTimeScale);
+    services().setTimeScale(kZoomTimeScale);
 
     // A longer zoom lets the zoom lead before the camera starts to travel.
     scene().tweens().request(sceneCamera(scene()), TweenKind::Move,
@@ -147,7 +147,7 @@ Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
         co_await wait(kZoomStep);
     }
 
-    Engine::current()->setTimeScale(kKitchenTimeScale);
+    services().setTimeScale(kKitchenTimeScale);
 }
 
 // --- The dough's ingredients ----------------------------------------------------------
@@ -871,7 +871,7 @@ void CreatingElements::MapFunction() {
 }
 
 void CreatingElements::MapAction() {
-    Engine::current()->requestScene("MapScene");
+    services().requestScene("MapScene");
 }
 
 } // namespace pk
