@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenRunner.h"
-#include "kitchen/KitchenArrival.h"
 #include "kitchen/KitchenSteps.h"
+#include "rules/KitchenArrival.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // the camera zoom between tasks, the cheer after each task, the steps of the
 // dough, the cutting and the sauce (the drag component starts them on a drop,
 // the buttons on a press) and the way out to the map. Its stages live in one
-// source each; not the drop rules (input/DropRules) nor the pulse and the drag.
+// source each; not the drop rules (rules/DropRules) nor the pulse and the drag.
 
 #include "engine/scene/Script.h"
 

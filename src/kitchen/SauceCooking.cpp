@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "kitchen/KitchenSteps.h"
+#include "rules/Spices.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,25 +15,6 @@ namespace pk {
 namespace {
 
 using kitchen::u;
-
-// The three shakers in the order they are offered; each differs only here.
-struct Spice {
-    const char* name; // also names its hint (+ "Ind") and its particles (+ "_p")
-    float homeX, homeY;
-    int order;        // its sorting order back on the shelf
-    const char* next; // offered after it
-};
-constexpr Spice kSpices[] = {
-    {"spice1", 1.392f, 2.515f, 10, "spice2"},
-    {"spice2", 1.623f, 2.61f, 9, "spice3"},
-    {"spice3", 1.85f, 2.713f, 8, "panLid"},
-};
-
-const Spice& spiceNamed(std::string_view name) {
-    for (const Spice& s : kSpices)
-        if (name == s.name) return s;
-    throw std::logic_error("no spice named '" + std::string(name) + "'");
-}
 
 void setDissolve(Scene& scene, std::string_view name, float amount) {
     SceneObject& o = scene.find(name);

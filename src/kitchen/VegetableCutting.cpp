@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "engine/scene/Scene.h"
 #include "kitchen/KitchenSteps.h"
+#include "rules/Vegetables.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace pk {
@@ -14,36 +14,6 @@ using kitchen::u;
 
 constexpr int kCutStages = 5; // "tomatoCutPiece1" .. 5: less and less of the whole one
 constexpr int kSlices = 6;    // "tcp1" .. "tcp6", one more with each chop
-
-// The three vegetables in the order they are cut; each differs from the others only here.
-struct Vegetable {
-    const char* name;     // also names its hint (+ "Ind") and cut stages (+ "CutPiece" n)
-    const char* bringing; // its sequence onto the board
-    const char* chopping; // its chopping sequence
-    const char* group;    // its slice group; the slot group is this + "Ind"
-    const char* slice;    // its slices are this + 1 .. 6
-    bool turnsGroup;      // the slices land turned to `groupTurn`...
-    float groupTurn;      // ...degrees, as their slot group lies
-    bool flipsSlices;     // the slices land mirrored
-    const char* next;     // offered after its slices land; nullptr: the cutting ends
-};
-constexpr Vegetable kVegetables[] = {
-    {"tomato", "TomatoAction", "TomatoCuttingAction", "TCP", "tcp", false, 0, false, "onion"},
-    {"onion", "OnionAction", "OnionCuttingAction", "OCP", "ocp", true, 81, false, "capsicum"},
-    {"capsicum", "CapsicumAction", "CapsicumCuttingAction", "CCP", "ccp", true, 85, true, nullptr},
-};
-
-const Vegetable& vegetable(std::string_view name) {
-    for (const Vegetable& v : kVegetables)
-        if (name == v.name) return v;
-    throw std::logic_error("no vegetable named '" + std::string(name) + "'");
-}
-
-const Vegetable& vegetableOfGroup(std::string_view group) {
-    for (const Vegetable& v : kVegetables)
-        if (group == v.group) return v;
-    throw std::logic_error("no slice group named '" + std::string(group) + "'");
-}
 
 // Where the knife rests between the choppings, lying flat beside the board.
 constexpr float kKnifeRestX = 3.85f, kKnifeRestY = -0.9f, kKnifeRestTurn = -90;
