@@ -39,6 +39,10 @@ int runApp(int argc, char** argv) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n" << usage();
         return 2;
     }
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
 
     std::unique_ptr<Settings> settings;
     try {

@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "engine/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +38,12 @@ struct DestroyRenderer {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// Said from a checkout, where the game is not on the PATH: ./play builds and
+// starts it, and passes the harness's options on.
+constexpr const char* kNoDisplay =
+    "pizza-kitchen: no display found; run it headless from the checkout, e.g.\n"
+    "  ./play --headless --script tests/e2e/frontend/map_buttons.pks\n";
+
 // The dummy and offscreen drivers "work" but nobody can see or touch them.
 bool displayUsable() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -58,6 +66,14 @@ void saveScreenshot(SDL_Renderer* renderer) {
         log::warn("screenshot " + path + " failed: " + SDL_GetError());
 }
 
+// The rate the window's display refreshes at; 0 when SDL cannot tell.
+int refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -74,20 +90,17 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // own before failing; say it in our one line instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
-        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
-                     "--script FILE\n";
+        std::cerr << kNoDisplay;
         return 1;
     }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
-                     "--script FILE\n";
+        std::cerr << kNoDisplay;
         return 1;
     }
     VideoSystem video;
     if (!displayUsable()) {
-        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
-                     "--script FILE\n";
+        std::cerr << kNoDisplay;
         return 1;
     }
 
@@ -98,6 +111,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+    // A software renderer draws into the window's surface; by default SDL shows
+    // that surface through an OpenGL texture, which on a machine without a GPU
+    // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) // no GPU: software still shows the game
@@ -130,6 +147,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return Vec2{t.x * static_cast<float>(engine.viewport().width),
                     t.y * static_cast<float>(engine.viewport().height)};
     };
+    // One frame per refresh at most, and only frames that show something new:
+    // a still screen costs the scene's update and nothing else.
+    FramePacer pacer(refreshRate(window.get()));
+    FrameGate gate;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -167,6 +188,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     engine.viewport().width = std::max(1, e.window.data1);
                     engine.viewport().height = std::max(1, e.window.data2);
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    gate.invalidate(); // what was shown may be gone
+                } else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                    pacer.setRefreshRate(refreshRate(window.get()));
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     setBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
@@ -215,10 +240,17 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         last = now;
 
         if (background || !engine.hasScene()) continue;
-        drawer.draw(engine.scene());
-        if (screenshot) saveScreenshot(renderer.get());
-        screenshot = false;
-        SDL_RenderPresent(renderer.get());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+        if (screenshot) gate.invalidate();
+        if (gate.needsDrawing(engine.scene(), w, h)) {
+            drawer.draw(engine.scene());
+            if (screenshot) saveScreenshot(renderer.get());
+            screenshot = false;
+            SDL_RenderPresent(renderer.get());
+            if (options.quitAfterFirstFrame) running = false;
+        }
+        pacer.waitForNextFrame();
     }
     return 0;
 }
