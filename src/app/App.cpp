@@ -49,6 +49,7 @@ int runApp(int argc, char** argv) {
         settings = std::make_unique<Settings>(
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
+        pictureCacheBytes(*settings);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;

@@ -33,8 +33,19 @@ int stepLength(float pixels) {
     return std::max(1, static_cast<int>(std::lround(stepScale(scaleStep(pixels)))));
 }
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::string dataDir)
-    : m_renderer(renderer), m_assets(std::move(dataDir)) {
+namespace {
+std::size_t bytesOf(const SDL_Surface* s) {
+    return s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 : 0;
+}
+CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
+    if (shared) return *shared;
+    own = std::make_unique<CacheBudget>();
+    return *own;
+}
+} // namespace
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string dataDir, CacheBudget* budget)
+    : m_renderer(renderer), m_assets(std::move(dataDir)), m_entries(budgetOr(budget, m_ownBudget)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         int limit = std::min(info.max_texture_width, info.max_texture_height);
@@ -81,11 +92,7 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     std::string key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
 
     if (!src.broken) {
-        auto it = m_entries.find(key);
-        if (it != m_entries.end()) {
-            it->second.lastUsed = m_frame;
-            return it->second.art;
-        }
+        if (Entry* e = m_entries.find(key)) return e->art;
         const Art& art = entry(key, Kind::Svg, image, w, h, flipX, flipY);
         if (!art.broken) return art;
         m_entries.erase(key);
@@ -116,11 +123,7 @@ const Art& ArtCache::disc(int diameter) {
 
 const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image, int w, int h,
                            bool flipX, bool flipY) {
-    auto it = m_entries.find(key);
-    if (it != m_entries.end()) {
-        it->second.lastUsed = m_frame;
-        return it->second.art;
-    }
+    if (Entry* found = m_entries.find(key)) return found->art;
     Entry e;
     e.kind = kind;
     e.image = image;
@@ -128,7 +131,6 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     e.wantHeight = h;
     e.flipX = flipX;
     e.flipY = flipY;
-    e.lastUsed = m_frame;
     e.art.key = key;
     e.art.broken = kind == Kind::Broken;
     SurfacePtr pixels = make(e);
@@ -141,15 +143,19 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
         e.art.width = pixels->w;
         e.art.height = pixels->h;
     }
-    return m_entries.emplace(std::move(key), std::move(e)).first->second.art;
+    std::size_t bytes = bytesOf(pixels.get());
+    return m_entries.insert(key, std::move(e), bytes).art;
 }
 
 SDL_Surface* ArtCache::pixels(const Art& art) {
-    auto it = m_entries.find(art.key);
-    if (it == m_entries.end()) return nullptr;
-    Entry& e = it->second;
-    if (!e.pixels) e.pixels = make(e);
-    return e.pixels.get();
+    Entry* e = m_entries.find(art.key);
+    if (!e) return nullptr;
+    if (!e->pixels) {
+        e->pixels = make(*e);
+        // The texture and its copy in memory.
+        m_entries.recharge(art.key, 2 * bytesOf(e->pixels.get()));
+    }
+    return e->pixels.get();
 }
 
 SurfacePtr ArtCache::rasterise(const Entry& e) {
@@ -211,10 +217,8 @@ SurfacePtr ArtCache::make(Entry& e) {
 }
 
 void ArtCache::endFrame() {
-    ++m_frame;
-    if (m_frame % 60 != 0) return;
-    std::erase_if(m_entries,
-                  [&](const auto& kv) { return kv.second.lastUsed + kIdleFrames < m_frame; });
+    if (++m_frames % 60 == 0) m_entries.dropIdle(kIdleFrames);
+    if (m_ownBudget) m_ownBudget->endFrame(false);
 }
 
 void ArtCache::clear() {

@@ -5,11 +5,13 @@
 // effects and particles. One cache per SDL renderer; textures die with it.
 // Not the place for text (TextCache) or effect results (EffectCache).
 
-#include "engine/data/AssetCatalogue.h"
-#include "engine/render/SdlHandles.h"
 #include "engine/base/Math.h"
+#include "engine/data/AssetCatalogue.h"
+#include "engine/render/BudgetedMap.h"
+#include "engine/render/SdlHandles.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -30,7 +32,9 @@ public:
     static constexpr int kStepsPerOctave = 32;
 
     /// `renderer` must outlive the cache; pictures are named relative to `dataDir`.
-    ArtCache(SDL_Renderer* renderer, std::string dataDir);
+    /// Its rasters count against `budget` (shared with the other caches), or
+    /// against one of its own of the default size.
+    ArtCache(SDL_Renderer* renderer, std::string dataDir, CacheBudget* budget = nullptr);
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -50,7 +54,7 @@ public:
 
     /// Counts a frame and drops rasters no frame has used for a few seconds.
     void endFrame();
-    /// Drops every raster (the window changed size, so every size is new).
+    /// Drops every raster.
     void clear();
     std::size_t size() const { return m_entries.size(); }
     /// SVG rasterisations done so far (benchmarks, tests of the caching).
@@ -66,7 +70,6 @@ private:
         bool flipX = false, flipY = false;
         TexturePtr texture;
         SurfacePtr pixels;
-        std::uint64_t lastUsed = 0;
     };
     struct Source {
         std::string text;
@@ -85,8 +88,9 @@ private:
     AssetCatalogue m_assets;
     int m_maxSide = 4096;
     std::unordered_map<std::string, Source> m_sources;
-    std::unordered_map<std::string, Entry> m_entries;
-    std::uint64_t m_frame = 0;
+    std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
+    BudgetedMap<Entry> m_entries;
+    int m_frames = 0;
     int m_rasterisations = 0;
 };
 

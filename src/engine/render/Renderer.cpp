@@ -100,22 +100,22 @@ struct Renderer::Quad {
 };
 
 Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
-    : m_target(target), m_options(std::move(options)), m_art(target, m_options.dataDir),
-      m_text(target, m_options.fontFile), m_effects(target) {}
+    : m_target(target), m_options(std::move(options)), m_budget(m_options.cacheBytes),
+      m_art(target, m_options.dataDir, &m_budget), m_text(target, m_options.fontFile, &m_budget),
+      m_effects(target, &m_budget) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (w != m_width || h != m_height) {
-        // Every size on screen changed: make rasters afresh at the new sizes.
-        m_art.clear();
-        m_text.clear();
-        m_effects.clear();
-        m_width = w;
-        m_height = h;
-    }
+    // A new scene or window size: what this frame does not draw is not coming
+    // back soon, so it goes once the frame is drawn; what it does draw is kept.
+    bool fresh = w != m_width || h != m_height || &scene != m_scene || scene.name() != m_sceneName;
+    m_width = w;
+    m_height = h;
+    m_scene = &scene;
+    m_sceneName = scene.name();
     m_drawCalls = 0;
     SDL_Color bg = toSdl(m_options.background);
     SDL_SetRenderDrawColor(m_target, bg.r, bg.g, bg.b, 255);
@@ -146,6 +146,7 @@ void Renderer::draw(const Scene& scene) {
     m_art.endFrame();
     m_text.endFrame();
     m_effects.endFrame();
+    m_budget.endFrame(fresh);
 }
 
 void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
