@@ -235,26 +235,15 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, tint, seconds);
         return;
     }
-    Map2D linear;
-    char tag[160];
-    int n = std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g,
-                          tint.b, tint.a, maskHash);
-    if (turn) {
-        // Raster pixels -> screen pixels, in 1/1024ths so a still picture keeps its key.
-        Map2D m = toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
-                                  -s.size.y / static_cast<float>(base->height), 0, 0});
-        long q[4] = {std::lround(m.a * 1024), std::lround(m.b * 1024), std::lround(m.c * 1024),
-                     std::lround(m.d * 1024)};
-        linear = {static_cast<float>(q[0]) / 1024,
-                  static_cast<float>(q[1]) / 1024,
-                  static_cast<float>(q[2]) / 1024,
-                  static_cast<float>(q[3]) / 1024,
-                  0,
-                  0};
-        std::snprintf(tag + n, sizeof tag - static_cast<std::size_t>(n), "|r%ld,%ld,%ld,%ld", q[0],
-                      q[1], q[2], q[3]);
-    }
-    const Art* baked = m_effects.get(base->key + tag, [&]() -> SurfacePtr {
+    char tag[96];
+    std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g, tint.b,
+                  tint.a, maskHash);
+    TurnStep turned;
+    if (turn) // raster pixels -> screen pixels, to a step so a slow turn reuses its result
+        turned = turnStep(toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
+                                          -s.size.y / static_cast<float>(base->height), 0, 0}));
+    const Map2D& linear = turned.linear;
+    const Art* baked = m_effects.get(base->key + tag + turned.tag, [&]() -> SurfacePtr {
         SDL_Surface* px = m_art.pixels(*base);
         if (!px) return nullptr;
         SurfacePtr copy = mirrored(px, false, false);
@@ -269,10 +258,15 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         return;
     }
     if (turn) {
-        Vec2 corner = toScreen.apply({lo.x, lo.y + s.size.y}); // the raster's top left
+        // The object's own point (its pivot) lands exactly where it belongs:
+        // a stepped turn swings the rest of the picture by a fraction of a pixel.
+        Vec2 pivot = toScreen.apply({0, 0});
+        Vec2 fromCorner = linear.applyVector({s.pivot.x * static_cast<float>(base->width),
+                                              (1 - s.pivot.y) * static_cast<float>(base->height)});
         ResampleBox box = resampleBox(linear, base->width, base->height);
-        blit(*baked, std::round(corner.x + static_cast<float>(box.left)),
-             std::round(corner.y + static_cast<float>(box.top)), {255, 255, 255, 255});
+        blit(*baked, std::round(pivot.x - fromCorner.x + static_cast<float>(box.left)),
+             std::round(pivot.y - fromCorner.y + static_cast<float>(box.top)),
+             {255, 255, 255, 255});
         return;
     }
     drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, {255, 255, 255, 255}, seconds);
@@ -387,26 +381,18 @@ void Renderer::drawText(const DrawItem& item, const Layer& layer, const std::str
     Vec2 ex = toScreen.applyVector({box.x, 0}), ey = toScreen.applyVector({0, box.y});
     if (std::fabs(ex.y) >= 0.01f || std::fabs(ey.x) >= 0.01f) {
         // Turned: turn the pixels once, then copy them upright (as for sprites).
-        Map2D m = toScreen.after({unit, 0, 0, -unit, 0, 0});
-        long q[4] = {std::lround(m.a * 1024), std::lround(m.b * 1024), std::lround(m.c * 1024),
-                     std::lround(m.d * 1024)};
-        Map2D linear{static_cast<float>(q[0]) / 1024,
-                     static_cast<float>(q[1]) / 1024,
-                     static_cast<float>(q[2]) / 1024,
-                     static_cast<float>(q[3]) / 1024,
-                     0,
-                     0};
-        char tag[96];
-        std::snprintf(tag, sizeof tag, "|r%ld,%ld,%ld,%ld", q[0], q[1], q[2], q[3]);
-        const Art* turned = m_effects.get("text:" + art->key + tag, [&]() -> SurfacePtr {
+        TurnStep t = turnStep(toScreen.after({unit, 0, 0, -unit, 0, 0}));
+        const Art* turned = m_effects.get("text:" + art->key + t.tag, [&]() -> SurfacePtr {
             SDL_Surface* src = m_text.pixels(*art);
-            return src ? resample(src, linear) : nullptr;
+            return src ? resample(src, t.linear) : nullptr;
         });
         if (turned) {
-            Vec2 corner = toScreen.apply({-box.x / 2, box.y / 2});
-            ResampleBox rb = resampleBox(linear, art->width, art->height);
-            blit(*turned, std::round(corner.x + static_cast<float>(rb.left)),
-                 std::round(corner.y + static_cast<float>(rb.top)), alpha);
+            Vec2 centre = toScreen.apply({0, 0});
+            Vec2 fromCorner = t.linear.applyVector(
+                {static_cast<float>(art->width) / 2, static_cast<float>(art->height) / 2});
+            ResampleBox rb = resampleBox(t.linear, art->width, art->height);
+            blit(*turned, std::round(centre.x - fromCorner.x + static_cast<float>(rb.left)),
+                 std::round(centre.y - fromCorner.y + static_cast<float>(rb.top)), alpha);
             return;
         }
     }
