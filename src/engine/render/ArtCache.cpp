@@ -1,6 +1,7 @@
 #include "engine/render/ArtCache.h"
 
 #include "engine/platform/Log.h"
+#include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
 
 #include <SDL_image.h>
@@ -82,14 +83,9 @@ ArtCache::Source& ArtCache::source(const std::string& image) {
 const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
                              const std::string& objectPath) {
     Source& src = source(image);
-    float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
-    if (!(scale > 0)) scale = 1; // NaN or nothing asked: the picture's own size
-    float biggest = std::max(src.natural.x, src.natural.y);
-    int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
-    float s = stepScale(step);
-    int w = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, m_maxSide);
-    int h = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, m_maxSide);
-    std::string key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
+    Placement at = place(image, src, pixels, flipX, flipY);
+    const std::string& key = at.key;
+    int w = at.width, h = at.height;
 
     if (!src.broken) {
         if (Entry* e = m_entries.find(key)) return e->art;
@@ -107,6 +103,54 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
         src.reason.clear();
     }
     return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
+}
+
+ArtCache::Placement ArtCache::place(const std::string& image, const Source& src, Vec2 pixels,
+                                    bool flipX, bool flipY) const {
+    float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
+    if (!(scale > 0)) scale = 1; // NaN or nothing asked: the picture's own size
+    float biggest = std::max(src.natural.x, src.natural.y);
+    int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
+    float s = stepScale(step);
+    Placement p;
+    p.width = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, m_maxSide);
+    p.height = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, m_maxSide);
+    p.key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
+    return p;
+}
+
+void ArtCache::prepare(const std::vector<Wish>& wishes) {
+    std::vector<Entry> jobs;
+    std::unordered_map<std::string, bool> seen;
+    for (const Wish& w : wishes) {
+        const Source& src = source(w.image); // read here: the workers only look
+        if (src.broken) continue;
+        Placement at = place(w.image, src, w.pixels, w.flipX, w.flipY);
+        if (m_entries.contains(at.key) || !seen.emplace(at.key, true).second) continue;
+        Entry e;
+        e.kind = Kind::Svg;
+        e.image = w.image;
+        e.wantWidth = at.width;
+        e.wantHeight = at.height;
+        e.flipX = w.flipX;
+        e.flipY = w.flipY;
+        e.art.key = at.key;
+        jobs.push_back(std::move(e));
+    }
+    if (jobs.size() < 2) return; // nothing to share out: picture() does it as before
+    // The biggest first, so the last few to finish are small ones.
+    std::sort(jobs.begin(), jobs.end(), [](const Entry& a, const Entry& b) {
+        return a.wantWidth * a.wantHeight > b.wantWidth * b.wantHeight;
+    });
+    std::vector<SurfacePtr> done(jobs.size());
+
+    parallelFor(
+        jobs.size(),
+        [&](std::size_t i) { done[i] = rasteriseSvg(m_sources.at(jobs[i].image), jobs[i]); },
+        workerCount());
+    m_rasterisations += static_cast<int>(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (done[i]) store(std::move(jobs[i]), std::move(done[i]));
 }
 
 const Art& ArtCache::blank(Vec2 pixels) {
@@ -134,6 +178,10 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     e.art.key = key;
     e.art.broken = kind == Kind::Broken;
     SurfacePtr pixels = make(e);
+    return store(std::move(e), std::move(pixels));
+}
+
+const Art& ArtCache::store(Entry e, SurfacePtr pixels) {
     if (!pixels) {
         e.art.broken = true;
     } else {
@@ -144,6 +192,7 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
         e.art.height = pixels->h;
     }
     std::size_t bytes = bytesOf(pixels.get());
+    std::string key = e.art.key;
     return m_entries.insert(key, std::move(e), bytes).art;
 }
 
@@ -159,13 +208,16 @@ SDL_Surface* ArtCache::pixels(const Art& art) {
 }
 
 SurfacePtr ArtCache::rasterise(const Entry& e) {
-    const Source& src = m_sources.at(e.image);
+    ++m_rasterisations;
+    return rasteriseSvg(m_sources.at(e.image), e);
+}
+
+SurfacePtr ArtCache::rasteriseSvg(const Source& src, const Entry& e) {
     SDL_RWops* rw = SDL_RWFromConstMem(src.text.data(), static_cast<int>(src.text.size()));
     if (!rw) return nullptr;
     // Height 0: SDL_image keeps the picture's own shape.
     SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, e.wantWidth, 0));
     SDL_RWclose(rw);
-    ++m_rasterisations;
     if (!raw || raw->w <= 0 || raw->h <= 0) {
         if (raw) IMG_SetError("the picture has no size");
         return nullptr;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pk {
 
@@ -44,6 +45,16 @@ public:
     /// error naming the file and `objectPath`, then draws as a magenta stand-in.
     const Art& picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
                        const std::string& objectPath);
+    /// A picture a frame is about to draw, as picture() would be asked for it.
+    struct Wish {
+        std::string image;
+        Vec2 pixels;
+        bool flipX = false, flipY = false;
+    };
+    /// Rasterises the wished pictures not yet cached side by side on worker
+    /// threads (their textures are made here, on the calling thread), so that
+    /// picture() then finds them. Pictures that fail are left to picture().
+    void prepare(const std::vector<Wish>& wishes);
     /// A white rectangle of about `pixels` (pictureless sprites that need effects).
     const Art& blank(Vec2 pixels);
     /// A soft white disc `diameter` pixels across (particles without a picture).
@@ -78,11 +89,19 @@ private:
         std::string reason;
     };
 
+    struct Placement {
+        std::string key;
+        int width = 1, height = 1;
+    };
     Source& source(const std::string& image);
+    Placement place(const std::string& image, const Source& src, Vec2 pixels, bool flipX,
+                    bool flipY) const;
+    const Art& store(Entry e, SurfacePtr pixels);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);
     SurfacePtr rasterise(const Entry& e);
+    static SurfacePtr rasteriseSvg(const Source& src, const Entry& e);
 
     SDL_Renderer* m_renderer;
     AssetCatalogue m_assets;

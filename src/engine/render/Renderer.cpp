@@ -84,6 +84,33 @@ float jellyPhase(const SceneObject& o) {
            std::numbers::pi_v<float>;
 }
 
+// How a sprite lands on screen: the pixel size it is drawn at and which way
+// its raster must be mirrored (the same for drawing and for preparing it).
+struct SpriteView {
+    Map2D toScreen;
+    Vec2 need;
+    bool shown = false, upright = false, mirrorX = false, mirrorY = false;
+    bool flipX = false, flipY = false;
+
+    static SpriteView of(const DrawItem& item, const Map2D& layerToScreen, float ppuX, float ppuY) {
+        const Sprite& s = *item.object->sprite;
+        SpriteView v;
+        v.toScreen = layerToScreen.after(Map2D::of(item.world));
+        v.need = {std::fabs(s.size.x) * axisLength(item.world, 0) * ppuX,
+                  std::fabs(s.size.y) * axisLength(item.world, 1) * ppuY};
+        v.shown = v.need.x >= 0.5f && v.need.y >= 0.5f; // also NaN
+        // Upright on screen (maybe mirrored by the transform): draw from a raster
+        // mirrored to match, so the quad's texture runs left to right, top to bottom.
+        Vec2 ex = v.toScreen.applyVector({s.size.x, 0}), ey = v.toScreen.applyVector({0, s.size.y});
+        v.upright = std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
+        v.mirrorX = v.upright && !s.jelly && ex.x < 0;
+        v.mirrorY = v.upright && !s.jelly && ey.y > 0;
+        v.flipX = s.flipX != v.mirrorX;
+        v.flipY = s.flipY != v.mirrorY;
+        return v;
+    }
+};
+
 } // namespace
 
 /// A textured (or flat) quad: the local box lo .. lo + size showing the texture
@@ -139,6 +166,7 @@ void Renderer::draw(const Scene& scene) {
     ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
 
     DrawList list = collectDrawList(scene);
+    if (fresh) prepare(list, world, ui);
     double seconds = scene.clock().now();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
@@ -147,6 +175,22 @@ void Renderer::draw(const Scene& scene) {
     m_text.endFrame();
     m_effects.endFrame();
     m_budget.endFrame(fresh);
+}
+
+void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui) {
+    std::vector<ArtCache::Wish> wishes;
+    for (const auto& [items, layer] : {std::pair{&list.world, &world}, std::pair{&list.ui, &ui}})
+        for (const DrawItem& item : *items) {
+            if (item.kind != DrawItem::Kind::Sprite) continue;
+            const Sprite& s = *item.object->sprite;
+            const SceneObject& o = *item.object;
+            Color color = o.toolkitSprite ? times(s.color, o.toolkitSprite->color) : s.color;
+            if (s.image.empty() || color.a <= 0.5f / 255) continue;
+            SpriteView v =
+                SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
+            if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY});
+        }
+    m_art.prepare(wishes);
 }
 
 void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
@@ -196,18 +240,13 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
     int step = dissolveStep(s.dissolve);
     if (step >= kDissolveSteps) return;
 
-    Map2D toScreen = layer.toScreen.after(Map2D::of(item.world));
+    SpriteView v = SpriteView::of(item, layer.toScreen, layer.pixelsPerUnitX, layer.pixelsPerUnitY);
+    if (!v.shown) return;
+    const Map2D& toScreen = v.toScreen;
     Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
-    Vec2 need{std::fabs(s.size.x) * axisLength(item.world, 0) * layer.pixelsPerUnitX,
-              std::fabs(s.size.y) * axisLength(item.world, 1) * layer.pixelsPerUnitY};
-    if (!(need.x >= 0.5f && need.y >= 0.5f)) return; // also NaN
-
-    // Upright on screen (maybe mirrored by the transform): draw from a raster
-    // mirrored to match, so the quad's texture runs left to right, top to bottom.
-    Vec2 ex = toScreen.applyVector({s.size.x, 0}), ey = toScreen.applyVector({0, s.size.y});
-    bool upright = std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
-    bool mirrorX = upright && !s.jelly && ex.x < 0, mirrorY = upright && !s.jelly && ey.y > 0;
-    bool flipX = s.flipX != mirrorX, flipY = s.flipY != mirrorY;
+    Vec2 need = v.need;
+    bool upright = v.upright, mirrorX = v.mirrorX, mirrorY = v.mirrorY;
+    bool flipX = v.flipX, flipY = v.flipY;
 
     const Art* base = nullptr;
     if (!s.image.empty()) base = &m_art.picture(s.image, need, flipX, flipY, o.path());

@@ -32,6 +32,7 @@ namespace pk {
 
 class Scene;
 struct DrawItem;
+struct DrawList;
 struct MaskShape;
 
 struct RenderOptions {
@@ -67,6 +68,8 @@ private:
     };
     struct Quad;
 
+    /// Rasterises the pictures of a new scene or size side by side beforehand.
+    void prepare(const DrawList& list, const Layer& world, const Layer& ui);
     void drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds);
     void drawSprite(const DrawItem& item, const Layer& layer, double seconds,
                     const std::vector<const DrawItem*>& masks);
