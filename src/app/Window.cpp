@@ -14,8 +14,11 @@
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -74,6 +77,38 @@ int refreshRate(SDL_Window* window) {
     return mode.refresh_rate;
 }
 
+// ALSA's library reports each device it fails to probe on stderr itself, in
+// lines of its own, before SDL tells us; while the mixer opens, those go to
+// /dev/null and our one "playing without sound" line says what happened.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+#endif
+    }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+std::unique_ptr<MixerOutput> openMixer(std::string& error) {
+    QuietStderr quiet;
+    return MixerOutput::open(error);
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -128,7 +163,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
 
     // Sound before the first scene, so its play-on-start sources are heard.
     std::string audioError;
-    if (auto out = MixerOutput::open(audioError))
+    if (auto out = openMixer(audioError))
         engine.setAudio(
             std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(out)));
     else
