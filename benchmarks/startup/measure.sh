@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# ./bench startup | idle: the whole game against a bare SDL program
+# ./bench startup | idle | memory: the whole game against a bare SDL program
 # (benchmarks/startup/bare-sdl.c) on the same display, in one run.
 #   startup  start to first frame, five runs of each, interleaved, per scene:
 #            the medians and their ratio (the game quits after its first frame).
 #   idle     CPU over 10 s sitting on the main menu, against the bare program
 #            presenting at the display's rate.
+#   memory   the game's resident memory after --tour: every scene, 1,000 random
+#            pointer events and two resizes.
 # Without a display it starts Xvfb for the run. SDL_RENDER_DRIVER=software
 # measures the drawing of a machine without a GPU driver.
 set -euo pipefail
@@ -67,7 +69,9 @@ elif [ "$mode" = idle ]; then
   tg=$(ticks "$game" --data data --scene MainMenu --store "$store/p.db")
   tb=$(ticks "$bare" --idle)
   echo "idle main menu: game $tg% of a core, bare SDL loop $tb% (ratio $(ratio "$tg" "$tb")x)"
+elif [ "$mode" = memory ]; then
+  "$game" --data data --store "$store/p.db" --tour 2>&1 | grep "tour done" || true
 else
-  echo "usage: ./bench startup|idle" >&2
+  echo "usage: ./bench startup|idle|memory" >&2
   exit 2
 fi

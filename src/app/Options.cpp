@@ -6,7 +6,7 @@ namespace pk {
 
 std::string usage() {
     return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
-           "                     [--scene NAME] [--quit-after-first-frame]\n"
+           "                     [--scene NAME] [--quit-after-first-frame] [--tour]\n"
            "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
            "                     [--settings FILE] --script FILE|-\n"
            "       pizza-kitchen --help\n"
@@ -40,6 +40,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--quit-after-first-frame")
             o.quitAfterFirstFrame = true;
+        else if (a == "--tour")
+            o.tour = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--fps")

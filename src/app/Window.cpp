@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
+#include "app/Tour.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerOutput.h"
@@ -109,6 +110,26 @@ std::unique_ptr<MixerOutput> openMixer(std::string& error) {
     return MixerOutput::open(error);
 }
 
+// An "accelerated" OpenGL renderer on a machine without a GPU driver is Mesa
+// drawing on the CPU, on every core, at several times the cost of SDL's own
+// software renderer drawing the same frames.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -152,6 +173,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer && drawsOnTheCpu(renderer.get())) {
+        log::info("OpenGL here is a software rasteriser; drawing with SDL's own software renderer");
+        renderer.reset();
+    }
     if (!renderer) // no GPU: software still shows the game
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
@@ -185,6 +210,8 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // One frame per refresh at most, and only frames that show something new:
     // a still screen costs the scene's update and nothing else.
     FramePacer pacer(refreshRate(window.get()));
+    std::optional<Tour> tour;
+    if (options.tour) tour.emplace(engine);
     FrameGate gate;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -270,6 +297,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 break;
             }
         }
+        if (tour && !tour->step(window.get())) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
         engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks));
         last = now;
