@@ -68,7 +68,7 @@ elif [ "$mode" = idle ]; then
   }
   tg=$(ticks "$game" --data data --scene MainMenu --store "$store/p.db")
   tb=$(ticks "$bare" --idle)
-  echo "idle main menu: game $tg% of a core, bare SDL loop $tb% (ratio $(ratio "$tg" "$tb")x)"
+  echo "idle main menu: game $(ratio "$tg" 10)% of a core, bare SDL loop $(ratio "$tb" 10)% (ratio $(ratio "$tg" "$tb")x)"
 elif [ "$mode" = memory ]; then
   "$game" --data data --store "$store/p.db" --tour 2>&1 | grep "tour done" || true
 else
