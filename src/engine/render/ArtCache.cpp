@@ -14,8 +14,9 @@
 namespace pk {
 namespace {
 
-// A raster no frame has drawn for this long (about five seconds) is dropped.
-constexpr std::uint64_t kIdleFrames = 300;
+// A raster no frame has drawn for half a minute of drawn frames is dropped
+// (the budget drops the least recently used ones sooner when it is full).
+constexpr std::uint64_t kIdleFrames = 1800;
 
 float stepScale(int step) {
     return std::exp2(static_cast<float>(step) / ArtCache::kStepsPerOctave);

@@ -4,8 +4,10 @@
 
 namespace pk {
 namespace {
-// Effects change while they play; a finished one is soon not needed again.
-constexpr std::uint64_t kIdleFrames = 120;
+// The budget drops the least recently used first; this only lets go of what
+// nothing has drawn for half a minute of drawn frames (a looping wave or turn
+// comes back to its steps well within that, and is then not made again).
+constexpr std::uint64_t kIdleFrames = 1800;
 
 CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
     if (shared) return *shared;

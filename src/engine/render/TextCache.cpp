@@ -11,7 +11,8 @@
 namespace pk {
 namespace {
 
-constexpr std::uint64_t kIdleFrames = 300;
+// As for rasters: half a minute of drawn frames, or sooner by the budget.
+constexpr std::uint64_t kIdleFrames = 1800;
 
 bool readable(const std::filesystem::path& p) {
     std::error_code ec;
