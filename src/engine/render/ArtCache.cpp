@@ -122,12 +122,14 @@ ArtCache::Placement ArtCache::place(const std::string& image, const Source& src,
 
 void ArtCache::prepare(const std::vector<Wish>& wishes) {
     std::vector<Entry> jobs;
+    std::vector<bool> keep;
     std::unordered_map<std::string, bool> seen;
     for (const Wish& w : wishes) {
         const Source& src = source(w.image); // read here: the workers only look
         if (src.broken) continue;
         Placement at = place(w.image, src, w.pixels, w.flipX, w.flipY);
         if (m_entries.contains(at.key) || !seen.emplace(at.key, true).second) continue;
+        keep.push_back(w.keepPixels);
         Entry e;
         e.kind = Kind::Svg;
         e.image = w.image;
@@ -140,18 +142,24 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
     }
     if (jobs.size() < 2) return; // nothing to share out: picture() does it as before
     // The biggest first, so the last few to finish are small ones.
-    std::sort(jobs.begin(), jobs.end(), [](const Entry& a, const Entry& b) {
-        return a.wantWidth * a.wantHeight > b.wantWidth * b.wantHeight;
-    });
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto area = [&](std::size_t i) { return jobs[i].wantWidth * jobs[i].wantHeight; };
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
     std::vector<SurfacePtr> done(jobs.size());
 
     parallelFor(
         jobs.size(),
-        [&](std::size_t i) { done[i] = rasteriseSvg(m_sources.at(jobs[i].image), jobs[i]); },
+        [&](std::size_t n) {
+            std::size_t i = order[n];
+            done[i] = rasteriseSvg(m_sources.at(jobs[i].image), jobs[i]);
+        },
         workerCount());
     m_rasterisations += static_cast<int>(jobs.size());
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (done[i]) store(std::move(jobs[i]), std::move(done[i]));
+        if (done[i]) store(std::move(jobs[i]), std::move(done[i]), keep[i]);
 }
 
 const Art& ArtCache::blank(Vec2 pixels) {
@@ -182,7 +190,7 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     return store(std::move(e), std::move(pixels));
 }
 
-const Art& ArtCache::store(Entry e, SurfacePtr pixels) {
+const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels) {
     if (!pixels) {
         e.art.broken = true;
     } else {
@@ -193,6 +201,10 @@ const Art& ArtCache::store(Entry e, SurfacePtr pixels) {
         e.art.height = pixels->h;
     }
     std::size_t bytes = bytesOf(pixels.get());
+    if (keepPixels && pixels) { // the texture and its copy in memory
+        bytes *= 2;
+        e.pixels = std::move(pixels);
+    }
     std::string key = e.art.key;
     return m_entries.insert(key, std::move(e), bytes).art;
 }

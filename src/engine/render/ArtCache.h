@@ -50,6 +50,7 @@ public:
         std::string image;
         Vec2 pixels;
         bool flipX = false, flipY = false;
+        bool keepPixels = false; ///< an effect will need pixels() of it: keep them
     };
     /// Rasterises the wished pictures not yet cached side by side on worker
     /// threads (their textures are made here, on the calling thread), so that
@@ -96,7 +97,7 @@ private:
     Source& source(const std::string& image);
     Placement place(const std::string& image, const Source& src, Vec2 pixels, bool flipX,
                     bool flipY) const;
-    const Art& store(Entry e, SurfacePtr pixels);
+    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);

@@ -188,7 +188,11 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
             if (s.image.empty() || color.a <= 0.5f / 255) continue;
             SpriteView v =
                 SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
-            if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY});
+            // What drawSprite bakes on the CPU from the raster's pixels.
+            SDL_Color tint = toSdl(color);
+            bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            bool baked = !white || dissolveStep(s.dissolve) > 0 || (!v.upright && !s.jelly);
+            if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked});
         }
     m_art.prepare(wishes);
 }
