@@ -3,6 +3,7 @@
  * game makes its own. With --idle it keeps presenting at the display's rate,
  * the yardstick of the game's idle CPU. Built by ./bench with the C compiler. */
 #include <SDL.h>
+#include <stdio.h>
 #include <string.h>
 
 int main(int argc, char** argv) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
                                      1280, 720, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC) : NULL;
     if (!r) return 1;
-    for (int running = 1; running;) {
+    for (int running = 1, frames = 0; running; ++frames) {
         Uint32 start = SDL_GetTicks();
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(r, 253, 243, 225, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
+        if (frames == 0) fputs("first frame presented\n", stderr);
         if (!idle) break;
         Uint32 spent = SDL_GetTicks() - start;
         if (spent < 16) SDL_Delay(16 - spent);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./bench startup | idle | memory: the whole game against a bare SDL program
 # (benchmarks/startup/bare-sdl.c) on the same display, in one run.
-#   startup  start to first frame, five runs of each, interleaved, per scene:
-#            the medians and their ratio (the game quits after its first frame).
+#   startup  start to first frame (to the line each prints once it has shown
+#            it), five runs of each, interleaved, per scene: medians and ratio.
 #   idle     CPU over 10 s sitting on the main menu, against the bare program
 #            presenting at the display's rate.
 #   memory   the game's resident memory after --tour: every scene, 1,000 random
@@ -29,11 +29,13 @@ fi
 store=$(mktemp -d)
 trap 'rm -rf "$store"; [ -n "$xvfb" ] && kill $xvfb 2>/dev/null || true' EXIT
 
-seconds() { # runs "$@", prints its wall time in seconds
-  local t0 t1
+seconds() { # runs "$@", prints the seconds from its start to its "first frame presented"
+  local t0 t1=""
   t0=$(date +%s%N)
-  "$@" >/dev/null 2>&1 || true
-  t1=$(date +%s%N)
+  t1=$("$@" 2>&1 | { while IFS= read -r line; do
+         case $line in *"first frame presented"*) date +%s%N; break ;; esac
+       done; cat >/dev/null; })
+  [ -n "$t1" ] || { echo "no first frame from: $*" >&2; echo 0; return; }
   awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e9}'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }

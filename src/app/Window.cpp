@@ -311,7 +311,11 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
             if (screenshot) saveScreenshot(renderer.get());
             screenshot = false;
             SDL_RenderPresent(renderer.get());
-            if (options.quitAfterFirstFrame) running = false;
+            if (options.quitAfterFirstFrame) {
+                // What ./bench startup waits for: the time to here, not to the exit.
+                log::info("first frame presented");
+                running = false;
+            }
         }
         pacer.waitForNextFrame();
     }
