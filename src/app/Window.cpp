@@ -224,6 +224,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (on == background) return;
         background = on;
         engine.setInBackground(on);
+        if (!on) gate.invalidate(); // the window's pixels may not have survived
         log::info(on ? "in the background: paused" : "back from the background");
     };
     while (running) {
@@ -234,6 +235,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
             switch (e.type) {
             case SDL_QUIT:
                 running = false;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                gate.invalidate();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 setBackground(true);
@@ -250,7 +255,8 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     engine.viewport().width = std::max(1, e.window.data1);
                     engine.viewport().height = std::max(1, e.window.data2);
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     gate.invalidate(); // what was shown may be gone
                 } else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                     pacer.setRefreshRate(refreshRate(window.get()));
