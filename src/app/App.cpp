@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/FontCheck.h"
 #include "app/GameHooks.h"
 #include "app/GameRegistry.h"
 #include "app/Harness.h"
@@ -45,6 +46,7 @@ int runApp(int argc, char** argv) {
         settings = std::make_unique<Settings>(
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
+        (void)checkedFont(*settings, options.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;
