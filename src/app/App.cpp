@@ -9,6 +9,7 @@
 #include "app/Screenshots.h"
 #include "app/Services.h"
 #include "app/Window.h"
+#include "core/Utilities.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
@@ -57,6 +58,8 @@ int runApp(int argc, char** argv) {
     registerGameScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
+    // The game's one door to scene objects acts on this engine's scene in play.
+    Utilities::Attachment facade(engine);
 
     if (options.headless) {
         // The harness opens its own store: a fresh temporary one unless --store is given.

@@ -1,6 +1,6 @@
 #include "app/FixtureScripts.h"
 
-#include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
@@ -23,20 +23,17 @@ public:
     int count = 0;
 
     void Count() { log::info(who(*this, label) + ": Count " + std::to_string(++count)); }
-    void onPointerDown() override { log::info(who(*this, label) + ": down"); }
-    void onPointerUp() override { log::info(who(*this, label) + ": up"); }
+    void onPointerDown(const PointerEvent&) override { log::info(who(*this, label) + ": down"); }
+    void onPointerUp(const PointerEvent&) override { log::info(who(*this, label) + ": up"); }
 };
 
 // Follows the finger while pressed; says where it was let go.
 class FixtureDragFollow : public Script {
 public:
-    void onPointerDrag() override {
-        Engine* engine = Engine::current();
-        if (!engine) return;
-        Vec2 at = engine->pointer().world(scene(), engine->viewport());
-        object().setWorldPosition({at.x, at.y, object().worldPosition().z});
+    void onPointerDrag(const PointerEvent& e) override {
+        object().setWorldPosition({e.world.x, e.world.y, object().worldPosition().z});
     }
-    void onPointerUp() override {
+    void onPointerUp(const PointerEvent&) override {
         Vec3 p = object().localPosition();
         log::info(who(*this, {}) + ": dropped at " + std::to_string(p.x) + " " +
                   std::to_string(p.y));

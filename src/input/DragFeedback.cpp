@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -22,8 +21,8 @@ std::string ind(std::string_view name) {
 
 // The children of a cut vegetable and of its marker are acted on directly, not
 // by name: the pieces of different vegetables may well share names.
-template <class F> void eachChildSprite(std::string_view name, F&& fn) {
-    SceneObject& parent = Engine::current()->scene().find(name);
+template <class F> void eachChildSprite(const FeedbackContext& ctx, std::string_view name, F&& fn) {
+    SceneObject& parent = ctx.object.scene().find(name);
     for (std::size_t i = 0; i < parent.childCount(); ++i) {
         SceneObject& c = parent.child(i);
         fn(c.need(c.sprite, "sprite"));
@@ -142,14 +141,14 @@ const std::vector<DragFeedback>& dragFeedback() {
          [](const FeedbackContext& c) {
              pickUp(c, 75);
              u().changeScaleToOne(ind(c.name));
-             eachChildSprite(c.name, [](Sprite& s) { s.order = 76; });
-             eachChildSprite(ind(c.name), [](Sprite& s) { s.color = {1, 1, 1, 0.5f}; });
+             eachChildSprite(c, c.name, [](Sprite& s) { s.order = 76; });
+             eachChildSprite(c, ind(c.name), [](Sprite& s) { s.color = {1, 1, 1, 0.5f}; });
          },
          [](const FeedbackContext& c) {
              putBack(c);
              u().changeScaleToZero(ind(c.name));
-             eachChildSprite(c.name, [](Sprite& s) { s.order = 36; });
-             eachChildSprite(ind(c.name), [](Sprite& s) { s.color = {1, 1, 1, 1}; });
+             eachChildSprite(c, c.name, [](Sprite& s) { s.order = 36; });
+             eachChildSprite(c, ind(c.name), [](Sprite& s) { s.color = {1, 1, 1, 1}; });
          }},
         {"CreatingElements",
          {"pan"},

@@ -9,8 +9,11 @@
 
 namespace pk {
 
+class SceneObject;
+
 struct FeedbackContext {
-    std::string_view name; ///< the dragged object
+    SceneObject& object;   ///< the dragged object
+    std::string_view name; ///< its name
     int startOrder;        ///< its sprite order when its drag component started
 };
 

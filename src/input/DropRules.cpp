@@ -4,7 +4,6 @@
 #include "core/Utilities.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
-#include "input/SceneSteps.h"
 
 #include <algorithm>
 
@@ -63,7 +62,8 @@ void run(SceneObject& dragged, const DropRule& rule, const DropStep& step) {
         u.destroyDrag(name);
         break;
     }
-    callStep(dragged.scene(), rule.stepsOn, step.method, argument);
+    // The step's holder is the scene's script of that name on the object of that name.
+    u.callScript(rule.stepsOn, rule.stepsOn, step.method, argument);
 }
 
 } // namespace

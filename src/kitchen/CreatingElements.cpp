@@ -4,9 +4,9 @@
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
 #include "effects/Flips.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenRunner.h"
 #include "kitchen/KitchenArrival.h"
 
@@ -43,7 +43,7 @@ float& zoomOf(SceneObject& camera) {
 // --- Opening -------------------------------------------------------------------------
 
 void CreatingElements::start() {
-    Engine::current()->setTimeScale(kKitchenTimeScale);
+    services().setTimeScale(kKitchenTimeScale);
     Script::start(Main(), "Main");
 }
 
@@ -122,7 +122,7 @@ void CreatingElements::MoveZoomCamera(float zoomVal, float xPos, float yPos) {
 }
 
 Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
-    Engine::current()->setTimeScale(kZoomTimeScale);
+    services().setTimeScale(kZoomTimeScale);
 
     // A longer zoom lets the zoom lead before the camera starts to travel.
     scene().tweens().request(sceneCamera(scene()), TweenKind::Move,
@@ -146,7 +146,7 @@ Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
         co_await wait(kZoomStep);
     }
 
-    Engine::current()->setTimeScale(kKitchenTimeScale);
+    services().setTimeScale(kKitchenTimeScale);
 }
 
 // --- The dough's ingredients ----------------------------------------------------------
@@ -923,7 +923,7 @@ void CreatingElements::MapFunction() {
 }
 
 void CreatingElements::MapAction() {
-    Engine::current()->requestScene("MapScene");
+    services().requestScene("MapScene");
 }
 
 } // namespace pk

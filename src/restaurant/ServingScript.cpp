@@ -7,16 +7,15 @@
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenRunner.h"
 #include "restaurant/AdPlacements.h"
 #include "restaurant/CustomerChoice.h"
 #include "restaurant/LevelCheck.h"
 #include "restaurant/PriceBands.h"
-#include "restaurant/RestaurantObjects.h"
 #include "restaurant/RestaurantReset.h"
 #include "restaurant/TimeScript.h"
 #include "restaurant/VisitTables.h"
@@ -25,6 +24,12 @@
 #include <string>
 
 namespace pk {
+
+SceneObject& need(SceneObject* field, const char* fieldName) {
+    if (!field) throw std::runtime_error(std::string("ServingScript.") + fieldName + " is not set");
+    return *field;
+}
+
 namespace {
 
 constexpr float kPatience = 120;     // seconds each customer waits
@@ -61,8 +66,8 @@ std::string cameraName(const Scene& scene) {
     return camera->name();
 }
 
-TimeScript& patienceTimer(const Scene& scene) {
-    SceneObject& bar = anyNamed(scene, "timerImg");
+TimeScript& patienceTimer() {
+    SceneObject& bar = u().anyNamed("timerImg");
     auto* timer = bar.get<TimeScript>();
     if (!timer) throw MissingPartError(bar.name(), "TimeScript");
     return *timer;
@@ -81,11 +86,14 @@ template <class F> void forEachButtonCalling(SceneObject& root, std::string_view
 }
 
 // The children of `parent` tagged `tag`, each by its (unique) name.
-template <class F>
-void forEachTagged(const Scene& scene, std::string_view parent, std::string_view tag, F&& fn) {
-    SceneObject& p = scene.find(parent);
+template <class F> void forEachTagged(SceneObject& p, std::string_view tag, F&& fn) {
     for (std::size_t i = 0; i < p.childCount(); ++i)
         if (p.child(i).tag() == tag) fn(p.child(i));
+}
+
+template <class F>
+void forEachTagged(const Scene& scene, std::string_view parent, std::string_view tag, F&& fn) {
+    forEachTagged(scene.find(parent), tag, fn);
 }
 
 } // namespace
@@ -93,10 +101,11 @@ void forEachTagged(const Scene& scene, std::string_view parent, std::string_view
 // --- Arrival and order -------------------------------------------------------------
 
 void ServingScript::start() {
-    Engine::current()->setTimeScale(1);
+    services().setTimeScale(1);
     analytics::levelStarted();
     GameManager& gm = GameManager::Instance();
-    setAnyText(scene(), "coinCountText", std::to_string(progress::get(progress::TotalCoins)));
+    u().setAnyText("coinCountText",
+                   std::to_string(progress::get(services().store(), progress::TotalCoins)));
     u().changeText("levelNumber", std::to_string(gm.levelNo));
     u().changeText("customerNumber", std::to_string(gm.customerNo));
     u().changeText("coinNumber", std::to_string(gm.coinNo));
@@ -105,18 +114,18 @@ void ServingScript::start() {
 }
 
 void ServingScript::ChooseCharacterAndPizza() {
-    TimeScript& timer = patienceTimer(scene());
+    TimeScript& timer = patienceTimer();
     timer.maxTime = kPatience;
     timer.ResetTime();
-    setFill(timer.object(), 1);
+    u().setFill(timer.object(), 1);
 
     GameManager& gm = GameManager::Instance();
     gm.customerArrived = true;
     gm.customerServed = false;
 
-    randCustomer = customerAfter(Random::shared().range(0, 3), gm.prevCustomer);
-    randShape = Random::shared().range(0, 4);
-    randFlavor = Random::shared().range(0, 3);
+    randCustomer = customerAfter(services().random().range(0, 3), gm.prevCustomer);
+    randShape = services().random().range(0, 4);
+    randFlavor = services().random().range(0, 3);
 
     customer = customers.at(static_cast<std::size_t>(randCustomer));
     flavor = flavors.at(static_cast<std::size_t>(randFlavor));
@@ -148,7 +157,7 @@ void ServingScript::MoveInCharacter() {
     log::debug("moveInCharacter");
     const std::string who = need(customer, "customer").name();
     u().playSound("walk_s");
-    setAnimatorBool(scene(), who, "isWalking", true);
+    u().setAnimatorBool(who, "isWalking", true);
     scene().tweens().request(*customer, TweenKind::Move,
                              {{"x", kCounterX},
                               {"islocal", true},
@@ -161,7 +170,7 @@ void ServingScript::MoveInCharacter() {
 
 void ServingScript::OrderPizza() {
     u().stopSound("walk_s");
-    setAnimatorBool(scene(), need(customer, "customer").name(), "isWalking", false);
+    u().setAnimatorBool(need(customer, "customer").name(), "isWalking", false);
     onTaskComplete();
     invoke("ShowPopUp", 1);
 }
@@ -169,11 +178,11 @@ void ServingScript::OrderPizza() {
 void ServingScript::ShowPopUp() {
     SceneObject& meter = need(timeMeter, "timeMeter");
     meter.setActive(true);
-    TimeScript& timer = patienceTimer(scene());
+    TimeScript& timer = patienceTimer();
     if (meter.childCount() > 0 && meter.child(0).activeInHierarchy())
         if (auto* first = meter.child(0).get<TimeScript>()) {
             first->maxTime = timer.maxTime;
-            setFill(first->object(), 1);
+            u().setFill(first->object(), 1);
             first->ResetTime();
         }
     GameManager::Instance().timePass = true;
@@ -183,25 +192,21 @@ void ServingScript::ShowPopUp() {
     u().SpriteEnableDisable(bubble, true);
     u().buttonEnableDisable(bubble, true);
     forEachTagged(scene(), bubble, shape, [&](SceneObject& group) {
-        const std::string g = nameOf(group);
-        u().changeScaleToOne(g);
-        forEachTagged(scene(), g, flavor, [&](SceneObject& picture) {
-            u().SpriteEnableDisable(nameOf(picture), true);
-        });
+        u().changeScaleToOne(group);
+        forEachTagged(group, flavor,
+                      [&](SceneObject& picture) { u().SpriteEnableDisable(picture, true); });
     });
 
     // The plate now carries the empty base of the ordered shape, tappable.
     forEachTagged(scene(), "woodenPlate", shape, [&](SceneObject& base) {
-        const std::string b = nameOf(base);
-        u().changeScaleToOne(b);
-        u().enableDisablePC(b, true);
+        u().changeScaleToOne(base);
+        u().enableDisablePC(base, true);
     });
 
     forEachTagged(scene(), "referencePopUp", shape, [&](SceneObject& reference) {
-        const std::string r = nameOf(reference);
-        u().changeScaleEven(r, 0.75f);
-        forEachTagged(scene(), r, flavor,
-                      [&](SceneObject& layer) { u().SpriteEnableDisable(nameOf(layer), true); });
+        u().changeScaleEven(reference, 0.75f);
+        forEachTagged(reference, flavor,
+                      [&](SceneObject& layer) { u().SpriteEnableDisable(layer, true); });
     });
 }
 
@@ -245,9 +250,9 @@ void ServingScript::ResetCustomerPosition() {
     for (SceneObject* c : customers) {
         SceneObject& who = need(c, "customers");
         Vec3 at = who.localPosition();
-        u().changePosition3d(who.name(), kRestingX, at.y, at.z);
-        u().changeRotation(who.name(), 0, 0, 0);
-        setAnimatorBool(scene(), who.name(), "isWalking", false);
+        u().changePosition3d(who, kRestingX, at.y, at.z);
+        u().changeRotation(who, 0, 0, 0);
+        u().setAnimatorBool(who, "isWalking", false);
     }
     log::debug("Show Level Failed Prompt!");
     setMood("isSad");
@@ -271,7 +276,7 @@ Sequence ServingScript::PlayEatingAnimationAction() {
         u().moveWithTime(who, place->x, place->y, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
 
-    setAnimatorBool(scene(), who, "isEating", true);
+    u().setAnimatorBool(who, "isEating", true);
     co_await wait(0.3f);
 
     u().playSound("chomp_s");
@@ -279,7 +284,7 @@ Sequence ServingScript::PlayEatingAnimationAction() {
         u().SpriteEnableDisable("eatMask" + std::to_string(bite), true);
         if (bite <= kLastPausedBite) co_await wait(0.5f);
     }
-    setAnimatorBool(scene(), who, "isEating", false);
+    u().setAnimatorBool(who, "isEating", false);
     u().stopSound("chomp_s");
     co_await wait(0.5f);
 
@@ -296,8 +301,9 @@ Sequence ServingScript::PlayEatingAnimationAction() {
     onTaskComplete();
     co_await wait(0.5f);
 
-    progress::createIfMissing(progress::IsRated);
-    if (progress::get(progress::IsRated) == 0) need(ratingMenu, "ratingMenu").setActive(true);
+    progress::createIfMissing(services().store(), progress::IsRated);
+    if (progress::get(services().store(), progress::IsRated) == 0)
+        need(ratingMenu, "ratingMenu").setActive(true);
 
     u().SpriteEnableDisable("woodenPlate", true);
     u().changeSpriteOrder("woodenPlate", 2);
@@ -309,7 +315,7 @@ Sequence ServingScript::PlayEatingAnimationAction() {
 void ServingScript::walkOut(const char* onArrival) {
     const std::string who = need(customer, "customer").name();
     u().changeRotation(who, 0, 180, 0);
-    setAnimatorBool(scene(), who, "isWalking", true);
+    u().setAnimatorBool(who, "isWalking", true);
     u().playSound("walk_s");
     scene().tweens().request(*customer, TweenKind::Move,
                              {{"x", kRestingX},
@@ -336,10 +342,10 @@ Sequence ServingScript::TakeCoinsAction() {
 
     GameManager& gm = GameManager::Instance();
     gm.earnedCoins = coinsFor(gm.servedTime);
-    int total = progress::get(progress::TotalCoins) + gm.earnedCoins;
-    progress::set(progress::TotalCoins, total);
+    int total = progress::get(services().store(), progress::TotalCoins) + gm.earnedCoins;
+    progress::set(services().store(), progress::TotalCoins, total);
     gm.earnedCoinsInLevel += gm.earnedCoins;
-    setAnyText(scene(), "coinCountText", std::to_string(total));
+    u().setAnyText("coinCountText", std::to_string(total));
     log::debug("customerNumber: " + std::to_string(gm.customerCount));
     log::debug("customerTarger: " + std::to_string(gm.customerNo));
     m_coinsPaying = false;
@@ -365,9 +371,9 @@ void ServingScript::update() {
     if (!gm.reward) return;
     gm.reward = false;
     // Coins for the purse only: they never help to pass a level.
-    int total = progress::get(progress::TotalCoins) + 30;
-    progress::set(progress::TotalCoins, total);
-    setAnyText(scene(), "coinCountText", std::to_string(total));
+    int total = progress::get(services().store(), progress::TotalCoins) + 30;
+    progress::set(services().store(), progress::TotalCoins, total);
+    u().setAnyText("coinCountText", std::to_string(total));
 }
 
 // --- Level result and the cards ------------------------------------------------------
@@ -376,7 +382,7 @@ void ServingScript::CheckForLevelComplete() {
     log::debug("isReady: " + text(isReady));
     const std::string who = need(customer, "customer").name();
     u().changeSoundVolume("tick_s", 0);
-    setAnimatorBool(scene(), who, "isWalking", false);
+    u().setAnimatorBool(who, "isWalking", false);
     u().stopSound("walk_s");
     u().changeRotation(who, 0, 0, 0);
 
@@ -447,7 +453,7 @@ void ServingScript::decideLevelResult() {
     log::debug("LevelPassed");
     showCard(true);
     // Also when lower than the stored value: replaying an old level lowers it.
-    progress::set(progress::LevelCompletedNo, gm.levelNo);
+    progress::set(services().store(), progress::LevelCompletedNo, gm.levelNo);
     // There is no level after the last one to go on to.
     forEachButtonCalling(need(LevelPassedPrompt, "LevelPassedPrompt"), "LoadNextLevel",
                          [&](SceneObject& b) { b.setActive(gm.levelNo < kLevelCount); });
@@ -456,7 +462,7 @@ void ServingScript::decideLevelResult() {
 
 Sequence ServingScript::celebration() {
     countAdEventAndShow(kAfterPass);
-    int mood = Random::shared().range(1, kCelebrationMoods + 1);
+    int mood = services().random().range(1, kCelebrationMoods + 1);
     GameManager::Instance().failedAdCount = 0;
     setMood("isExcited" + std::to_string(mood));
 
@@ -471,7 +477,7 @@ Sequence ServingScript::celebration() {
 
 void ServingScript::setMood(std::string_view mood) {
     for (std::string_view m : kMoods)
-        setAnimatorBool(scene(), "Body", m, m == mood);
+        u().setAnimatorBool("Body", m, m == mood);
 }
 
 void ServingScript::showCard(bool passed) {
@@ -484,7 +490,7 @@ void ServingScript::ReloadFunction() {
     clearLevelCounters();
     GameManager& gm = GameManager::Instance();
     applyLevel(gm, replayLevel(gm.levelNo));
-    Engine::current()->requestScene("ServingScene");
+    services().requestScene("ServingScene");
 }
 
 void ServingScript::LoadNextLevel() {
@@ -493,11 +499,11 @@ void ServingScript::LoadNextLevel() {
     clearLevelCounters();
 
     // The button follows the stored progress, not the level just played.
-    int passed = progress::get(progress::LevelCompletedNo);
+    int passed = progress::get(services().store(), progress::LevelCompletedNo);
     if (passed >= kLevelCount) {
         // Every level is passed: there is no next one, the map shows them all.
         log::debug("showMap");
-        Engine::current()->requestScene("MapScene");
+        services().requestScene("MapScene");
         return;
     }
     LevelChoice next = nextLevel(passed < 0 ? 0 : passed); // a damaged value starts over
@@ -505,13 +511,13 @@ void ServingScript::LoadNextLevel() {
         log::debug(
             std::string(kNextLevelLogs.at(static_cast<std::size_t>(next.targets->customerNo - 1))));
     applyLevel(GameManager::Instance(), next);
-    Engine::current()->requestScene("ServingScene");
+    services().requestScene("ServingScene");
 }
 
 void ServingScript::leaveRestaurant(const char* logLine, const char* sceneName) {
     log::debug(logLine);
     clearLevelCounters();
-    Engine::current()->requestScene(sceneName);
+    services().requestScene(sceneName);
 }
 
 void ServingScript::ShowMap() {
@@ -528,7 +534,7 @@ void ServingScript::OpenGiftScene() {
 }
 
 void ServingScript::LoadGiftScene() {
-    Engine::current()->requestScene("GiftScene");
+    services().requestScene("GiftScene");
 }
 
 void ServingScript::ResetEverything() {

@@ -18,6 +18,7 @@
 
 namespace pk {
 
+class SceneServices;
 class TweenRunner;
 
 class Scene {
@@ -32,6 +33,10 @@ public:
     Clock& clock() const { return *m_clock; }
     Scheduler& scheduler() { return m_scheduler; }
     TweenRunner& tweens() { return *m_tweens; }
+    /// The engine running this scene; logic_error for a scene no engine runs.
+    SceneServices& services() const;
+    /// Set by the engine when it installs the scene (null: none).
+    void setServices(SceneServices* services) { m_services = services; }
 
     // --- Objects ---
     /// A new object at the top level or under `parent`, last among its siblings.
@@ -106,6 +111,7 @@ private:
 
     std::string m_name;
     Clock* m_clock;
+    SceneServices* m_services = nullptr;
     Scheduler m_scheduler;
     std::unique_ptr<TweenRunner> m_tweens;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
