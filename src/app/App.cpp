@@ -17,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "engine/store/ProgressStore.h"
+#include "rules/StepCheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,13 @@ int runApp(int argc, char** argv) {
     registerGameScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
+    // Every step a table or scene file names must exist before a child plays.
+    if (std::vector<std::string> problems = checkStepNames(registry, engine.loader());
+        !problems.empty()) {
+        for (const std::string& p : problems)
+            std::cerr << "pizza-kitchen: " << p << "\n";
+        return 2;
+    }
     // The game's one door to scene objects acts on this engine's scene in play.
     Utilities::Attachment facade(engine);
 

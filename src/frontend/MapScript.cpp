@@ -1,11 +1,11 @@
 #include "frontend/MapScript.h"
 
-#include "core/Levels.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
 #include "frontend/SoundSetting.h"
+#include "rules/Levels.h"
 
 #include <stdexcept>
 

@@ -3,17 +3,13 @@
 #include "core/Utilities.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
-#include "input/DragFeedback.h"
-#include "input/DropRules.h"
+#include "input/Drops.h"
+#include "rules/DragFeedback.h"
 
 #include <utility>
 
 namespace pk {
 namespace {
-
-// The finger pad for spreading ketchup is rubbed over the pizza for a long time:
-// its press and release make no sound.
-constexpr std::string_view kSilentPad = "prepRect";
 
 void notify(const mopcDrag::Notification& listeners) {
     for (const auto& fn : listeners)
@@ -41,7 +37,7 @@ void mopcDrag::onPointerDown(const PointerEvent& e) {
     Vec3 world = o.worldPosition();
     offset = world - e.worldAt(screenPoint.z);
     setPosOnUP() = {world.x, world.y};
-    if (o.name() != kSilentPad) Utilities::Instance().playSound("mouseDown_s");
+    if (o.name() != kSilentDrag) Utilities::Instance().playSound("mouseDown_s");
     if (const DragFeedback* row = findFeedback(sceneName, o.name()))
         row->press({o, o.name(), objectSortingOrder});
     notify(ActionDownEvent);
@@ -61,7 +57,7 @@ void mopcDrag::onPointerUp(const PointerEvent&) {
     // The game never hides the system pointer, so there is nothing to show again.
     SceneObject& o = object();
     o.setWorldPosition({setPosOnUP().x, setPosOnUP().y, 0});
-    if (o.name() != kSilentPad) Utilities::Instance().playSound("mouseUp_s");
+    if (o.name() != kSilentDrag) Utilities::Instance().playSound("mouseUp_s");
     if (const DragFeedback* row = findFeedback(sceneName, o.name()))
         row->release({o, o.name(), objectSortingOrder});
     notify(ActionUpEvent);

@@ -3,7 +3,6 @@
 #include "ads/Analytics.h"
 #include "ads/RewardedVideoScript.h"
 #include "core/GameManager.h"
-#include "core/Levels.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
@@ -12,13 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenRunner.h"
-#include "restaurant/AdPlacements.h"
 #include "restaurant/CustomerChoice.h"
+#include "restaurant/Interstitials.h"
 #include "restaurant/LevelCheck.h"
-#include "restaurant/PriceBands.h"
 #include "restaurant/RestaurantReset.h"
 #include "restaurant/TimeScript.h"
-#include "restaurant/VisitTables.h"
+#include "rules/Levels.h"
+#include "rules/PriceBands.h"
+#include "rules/ScriptCalls.h"
+#include "rules/VisitTables.h"
 
 #include <array>
 #include <string>
@@ -237,7 +238,8 @@ void ServingScript::CustomerMoveOutOnFail() {
     // whose plate would travel on and offer the reset pizza for dragging.
     GameManager::Instance().timePass = false;
     cancelInvoke("LoadPrepSceneEffect");
-    if (SceneObject* station = scene().tryFind("PreppingPizza")) station->send("StopBaking");
+    if (SceneObject* station = scene().tryFind(kStopBaking.holder))
+        station->send(kStopBaking.method);
 
     ResetEverything();
     u().changePosition3d(cameraName(scene()), 0, 0, -10);

@@ -6,7 +6,8 @@
 #include "core/VoiceLines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
-#include "station/Recipes.h"
+#include "rules/Recipes.h"
+#include "rules/ScriptCalls.h"
 
 #include <array>
 #include <string_view>
@@ -427,7 +428,8 @@ Sequence PreppingPizza::TakeToMouthAction(std::string pza) {
     co_await wait(0.2f);
     Utilities::Instance().moveWithTime(pza, 4.9f, 13.5f, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
-    Utilities::Instance().callScript("ServingScene", "ServingScript", "PlayEatingAnimation");
+    const ScriptCall& meal = kPlayEatingAnimation;
+    Utilities::Instance().callScript(meal.holder, meal.type, meal.method);
 }
 
 } // namespace pk

@@ -1,7 +1,7 @@
 #include "RestaurantFixture.h"
 
 #include "engine/scene/ScriptRegistry.h"
-#include "restaurant/VisitTables.h"
+#include "rules/VisitTables.h"
 
 #include <set>
 

@@ -16,9 +16,9 @@
 #include "engine/input/Viewport.h"
 #include "engine/store/ProgressStore.h"
 #include "input/InputScripts.h"
+#include "rules/Recipes.h"
 #include "station/ElementPrefab.h"
 #include "station/PreppingPizza.h"
-#include "station/Recipes.h"
 #include "station/StationScripts.h"
 
 #include <unistd.h>

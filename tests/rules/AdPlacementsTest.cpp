@@ -1,4 +1,4 @@
-#include "restaurant/AdPlacements.h"
+#include "rules/AdPlacements.h"
 
 #include <gtest/gtest.h>
 

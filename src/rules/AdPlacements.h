@@ -18,16 +18,14 @@ struct AdPlacement {
     int GameManager::*shown;  ///< +1 on every ad; its parity picks the kind
 };
 
-inline constexpr AdPlacement kAfterFailure{&GameManager::failedAdCount, 1,
-                                           &GameManager::failedAdCount1};
-inline constexpr AdPlacement kAfterPass{&GameManager::completeAdCount, 2,
-                                        &GameManager::completeAdCount1};
-inline constexpr AdPlacement kOnNextLevel{&GameManager::adCount, 3, &GameManager::adCount1};
+// clang-format off
+//                                         +1 on every event              every  +1 on every ad
+inline constexpr AdPlacement kAfterFailure{&GameManager::failedAdCount,   1,     &GameManager::failedAdCount1};
+inline constexpr AdPlacement kAfterPass   {&GameManager::completeAdCount, 2,     &GameManager::completeAdCount1};
+inline constexpr AdPlacement kOnNextLevel {&GameManager::adCount,         3,     &GameManager::adCount1};
+// clang-format on
 
 /// Counts one event of `placement`; the ad it earns, if any.
 std::optional<Interstitial> countAdEvent(GameManager& gm, const AdPlacement& placement);
-
-/// Counts the event and shows the ad it earns through the ads facade.
-void countAdEventAndShow(const AdPlacement& placement);
 
 } // namespace pk

@@ -1,4 +1,4 @@
-#include "restaurant/VisitTables.h"
+#include "rules/VisitTables.h"
 
 namespace pk {
 

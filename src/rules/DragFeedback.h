@@ -24,6 +24,10 @@ struct DragFeedback {
     void (*release)(const FeedbackContext&);
 };
 
+/// The finger pad for spreading ketchup is rubbed over the pizza for a long time:
+/// its press and release make no sound.
+inline constexpr std::string_view kSilentDrag = "prepRect";
+
 /// Every row, kitchen first, then restaurant.
 const std::vector<DragFeedback>& dragFeedback();
 /// The row for this scene and object, or null when there is none.

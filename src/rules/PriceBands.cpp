@@ -1,4 +1,4 @@
-#include "restaurant/PriceBands.h"
+#include "rules/PriceBands.h"
 
 namespace pk {
 

@@ -1,6 +1,6 @@
-#include "InputFixture.h"
+#include "../input/InputFixture.h"
 
-#include "input/DragFeedback.h"
+#include "rules/DragFeedback.h"
 
 namespace pk {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/DragFeedback.h"
+#include "rules/DragFeedback.h"
 
 #include "core/GameManager.h"
 #include "core/Utilities.h"

@@ -1,4 +1,4 @@
-#include "station/Recipes.h"
+#include "rules/Recipes.h"
 
 #include <algorithm>
 

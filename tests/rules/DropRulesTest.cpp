@@ -1,7 +1,8 @@
-#include "InputFixture.h"
+#include "../input/InputFixture.h"
 
 #include "engine/tween/TweenRunner.h"
-#include "input/DropRules.h"
+#include "input/Drops.h"
+#include "rules/DropRules.h"
 
 #include <numeric>
 #include <set>

@@ -1,4 +1,4 @@
-#include "core/Levels.h"
+#include "rules/Levels.h"
 #include "core/GameManager.h"
 
 #include <gtest/gtest.h>
