@@ -68,7 +68,7 @@ drag bowlNapkin tableNapkin
 # expect offered doughBowl
 # The bowl may be dragged while the camera zooms out: the finger follows its place.
 # expect timescale 1
-frames 1
+wait 0.8
 drag doughBowl doughBowlInd 1
 until pos doughBowl -3.86 -1.42 5
 until order doughBowl 30 2

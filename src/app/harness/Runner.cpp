@@ -28,6 +28,7 @@ Runner::Runner(Engine& engine, const Recorder& record, const HarnessHooks& hooks
     : m_engine(engine), m_context{engine, record, hooks}, m_dt(frameSeconds), m_out(out) {}
 
 void Runner::run(const Program& program) {
+    m_program = &program;
     try {
         runAll(program.commands);
     } catch (const std::exception& e) {
@@ -45,6 +46,7 @@ void Runner::runAll(const std::vector<Command>& commands) {
 
 void Runner::fail(const Command& c, const std::string& saw) {
     ++m_failed;
+    if (!c.file.empty()) m_out << c.file << ": ";
     m_out << "line " << c.line << ": " << c.source << ": " << saw << "\n" << std::flush;
 }
 
@@ -69,7 +71,7 @@ void Runner::ensureShown() {
     if (m_engine.hasScene() && &m_engine.scene() != m_shown) frames(1);
 }
 
-std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim) {
+std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim, bool touch) {
     ensureShown();
     if (!m_engine.hasScene()) {
         fail(c, "no scene is loaded");
@@ -83,7 +85,17 @@ std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim) {
         fail(c, noneActive(aim.names));
         return std::nullopt;
     }
-    return toScreen(camera, *o, aimBounds(*o).center());
+    Vec2 px = toScreen(camera, *o, aimBounds(*o).center());
+    const Viewport& vp = m_engine.viewport();
+    bool onScreen = px.x >= 0 && px.y >= 0 && px.x < static_cast<float>(vp.width) &&
+                    px.y < static_cast<float>(vp.height);
+    if (touch && !onScreen) {
+        // A finger cannot touch what has left the view (a card slid away).
+        fail(c, "'" + o->name() + "' is off the screen (at window pixel " + formatNumber(px.x) +
+                    ", " + formatNumber(px.y) + ")");
+        return std::nullopt;
+    }
+    return px;
 }
 
 void Runner::down(Vec2 px) {
@@ -97,13 +109,14 @@ void Runner::up() {
     frames(1);
 }
 
-void Runner::glide(const Aim& aim, Vec2 to, double seconds) {
+void Runner::glide(Vec2 to, double seconds, const Aim* follow) {
     Vec2 from = m_at;
     long long n = std::max<long long>(1, framesFor(seconds));
     for (long long i = 1; i <= n; ++i) {
         // Like a finger following it with the eye: the target is aimed at where it
         // is on screen now, so one that moves (or a camera that moves) is not missed.
-        if (std::optional<Vec2> now = aimNow(aim)) to = *now;
+        if (follow)
+            if (std::optional<Vec2> now = aimNow(*follow)) to = *now;
         m_at = lerp(from, to, static_cast<float>(i) / static_cast<float>(n));
         m_engine.pointer().moveTo(m_at);
         frames(1);
@@ -120,7 +133,7 @@ std::optional<Vec2> Runner::aimNow(const Aim& aim) const {
 }
 
 void Runner::rub(const Command& c) {
-    auto start = locate(c, c.aim);
+    auto start = locate(c, c.aim, true);
     if (!start) return;
     down(*start);
     // The target is looked up after the press: pressing may have changed the scene.
@@ -218,13 +231,13 @@ void Runner::execute(const Command& c) {
         frames(c.count);
         break;
     case K::Press:
-        if (auto p = locate(c, c.aim)) {
+        if (auto p = locate(c, c.aim, true)) {
             down(*p);
             up();
         }
         break;
     case K::Down:
-        if (auto p = locate(c, c.aim)) down(*p);
+        if (auto p = locate(c, c.aim, true)) down(*p);
         break;
     case K::Move:
         if (auto p = locate(c, c.aim)) {
@@ -234,17 +247,17 @@ void Runner::execute(const Command& c) {
         }
         break;
     case K::Glide:
-        if (auto p = locate(c, c.to)) glide(c.to, *p, c.seconds);
+        if (auto p = locate(c, c.to)) glide(*p, c.seconds, &c.to);
         break;
     case K::Up:
         up();
         break;
     case K::Drag: {
-        auto from = locate(c, c.aim);
+        auto from = locate(c, c.aim, true);
         if (!from) break;
         down(*from);
         // Where to go is read after the press, as a finger would see it.
-        if (auto to = locate(c, c.to)) glide(c.to, *to, c.seconds);
+        if (auto to = locate(c, c.to, true)) glide(*to, c.seconds, &c.to);
         up();
         break;
     }
@@ -331,6 +344,18 @@ void Runner::execute(const Command& c) {
         break;
     case K::Dump:
         dump(c);
+        break;
+    case K::Repeat:
+        for (long long i = 0; i < c.count; ++i)
+            runAll(c.then);
+        break;
+    case K::Call:
+        // The parser made sure the procedure exists and calls nothing in a circle.
+        runAll(m_program->procedures.at(c.name));
+        m_current = &c;
+        break;
+    case K::Monkey:
+        monkey(c);
         break;
     }
 }

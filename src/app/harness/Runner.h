@@ -42,17 +42,20 @@ private:
     void pass() { ++m_passed; }
     void fail(const Command& c, const std::string& saw);
     /// Window pixel of the aim (an object's centre or a world point); reports
-    /// a failed check and gives nothing when it cannot be found.
-    std::optional<Vec2> locate(const Command& c, const Aim& aim);
+    /// a failed check and gives nothing when it cannot be found, or when
+    /// `touch` and it is off the screen (a finger cannot touch it there).
+    std::optional<Vec2> locate(const Command& c, const Aim& aim, bool touch = false);
     void down(Vec2 px);
-    /// Glides the finger to `aim` over `seconds`, one step a frame, aiming each
-    /// step at where the aim is on screen then (`to` while it cannot be found).
-    void glide(const Aim& aim, Vec2 to, double seconds);
+    /// Glides the finger to window pixel `to` over `seconds`, one step a frame.
+    /// With `follow`, each step aims at where that aim is on screen then (`to`
+    /// while it cannot be found), as a finger follows a target that moves.
+    void glide(Vec2 to, double seconds, const Aim* follow = nullptr);
     /// Window pixel of the aim now, or nothing when it is not there.
     std::optional<Vec2> aimNow(const Aim& aim) const;
     void up();
     void rub(const Command& c);
     void dump(const Command& c);
+    void monkey(const Command& c);
 
     Engine& m_engine;
     Context m_context;
@@ -60,6 +63,7 @@ private:
     std::ostream& m_out;
     Vec2 m_at; ///< where the finger is, window pixels
     const Command* m_current = nullptr;
+    const Program* m_program = nullptr;
     const Scene* m_shown = nullptr; ///< the scene as of the last frame, when it was there before it
     int m_passed = 0, m_failed = 0;
 };

@@ -203,7 +203,7 @@ void Scene::startPending() {
             continue;
         }
         s->m_started = true;
-        guarded(s->typeName(), "start", [&] { s->start(); });
+        guarded(s->typeName(), "start", [script = s] { script->start(); });
     }
 }
 

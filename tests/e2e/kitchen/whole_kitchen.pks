@@ -59,9 +59,11 @@ drag bowlNapkin tableNapkin
 expect visible tableNapkin
 expect not visible bowlNapkin
 expect offered doughBowl
-# The bowl may be dragged while the camera zooms out: the finger follows its place.
+# The bowl may be dragged while the camera still zooms out: once its place under
+# the mixer has come into view, the finger follows that place as the camera moves.
 expect timescale 1
-frames 1
+wait 0.8
+expect timescale 1
 drag doughBowl doughBowlInd 1
 until pos doughBowl -3.86 -1.42 5
 until order doughBowl 30 2
