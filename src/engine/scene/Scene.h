@@ -5,6 +5,7 @@
 // end of the frame (`endFrame`), so pointers stay valid during a frame.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRunner.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -31,7 +32,16 @@ public:
     const std::string& name() const { return m_name; }
     Clock& clock() const { return *m_clock; }
     Scheduler& scheduler() { return m_scheduler; }
-    TweenRunner& tweens() { return *m_tweens; }
+    /// The scene's tweens. The tween library, which sits above the scene, defines
+    /// this (engine/tween/TweenRunner.h): the scene itself never names it.
+    TweenRunner& tweens();
+    /// The scene's runner of type R (made on first use), advanced after the delayed calls.
+    template <class R> R& runner() {
+        for (auto& r : m_runners)
+            if (auto* found = dynamic_cast<R*>(r.get())) return *found;
+        m_runners.push_back(std::make_unique<R>());
+        return static_cast<R&>(*m_runners.back());
+    }
 
     // --- Objects ---
     /// A new object at the top level or under `parent`, last among its siblings.
@@ -107,7 +117,7 @@ private:
     std::string m_name;
     Clock* m_clock;
     Scheduler m_scheduler;
-    std::unique_ptr<TweenRunner> m_tweens;
+    std::vector<std::unique_ptr<SceneRunner>> m_runners;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     /// Looked up by string_view without building a string for every call.
     struct NameHash {

@@ -173,11 +173,11 @@ float ease(Ease e, float t) {
     return curve(e, t);
 }
 
-Ease easeByName(std::string_view name) {
+std::optional<Ease> easeByName(std::string_view name) {
     for (int i = 0; i < kEaseCount; ++i)
         if (sameIgnoringCase(name, kNames[static_cast<std::size_t>(i)]))
             return static_cast<Ease>(i);
-    return kDefaultEase;
+    return std::nullopt;
 }
 
 Ease easeByPosition(float position) {

@@ -22,7 +22,8 @@ class TweenArgs {
 public:
     TweenArgs() = default;
     TweenArgs(std::initializer_list<std::pair<std::string_view, TweenValue>> items) {
-        for (auto& [k, v] : items) set(k, v);
+        for (auto& [k, v] : items)
+            set(k, v);
     }
     /// Sets or replaces an argument; ints should be passed as float.
     TweenArgs& set(std::string_view name, TweenValue value);
