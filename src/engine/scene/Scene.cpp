@@ -223,7 +223,7 @@ void Scene::advanceTime() {
 
 void Scene::killScriptTasks(SceneObject& o) {
     for (auto& s : o.m_scripts)
-        m_scheduler.kill(*s);
+        m_scheduler.kill(s.get());
     for (auto& r : m_runners)
         r->forget(o);
     for (auto& c : o.m_children)

@@ -142,7 +142,7 @@ Script& SceneObject::attach(std::unique_ptr<Script> script) {
 void SceneObject::remove(Script& script) {
     if (script.m_removed) return;
     script.m_removed = true;
-    m_scene->scheduler().kill(script);
+    m_scene->scheduler().kill(&script);
     m_scene->scheduleRemoval(*this);
 }
 
