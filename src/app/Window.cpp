@@ -131,7 +131,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                     t.y * static_cast<float>(engine.viewport().height)};
     };
     Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
     bool background = false;
     bool screenshot = false;

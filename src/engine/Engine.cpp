@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animators.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Guard.h"
 #include "engine/particles/Particles.h"
 #include "engine/platform/Log.h"
-#include "engine/base/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 

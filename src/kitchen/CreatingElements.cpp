@@ -555,7 +555,7 @@ Sequence CreatingElements::MixerOnAction() {
     u().stopSound("machine1_s");
     u().stopSound("machine2_s");
     forEachBowlContent([](SceneObject& layer) {
-        if (FlipX* flip = layer.get<FlipX>()) layer.remove(*flip);
+        if (auto* flip = layer.get<FlipX>()) layer.remove(*flip);
         layer.need(layer.sprite, "sprite").flipX = false;
     });
     u().changeRotation("beater", 0, 0, 0);
@@ -674,7 +674,7 @@ void CreatingElements::stopRolling() {
     u().stopSound("rolling_s");
     u().stopTween("rollingPin");
     SceneObject& pin = scene().find("rollingPin");
-    if (FlipY* flip = pin.get<FlipY>()) pin.remove(*flip);
+    if (auto* flip = pin.get<FlipY>()) pin.remove(*flip);
     pin.need(pin.sprite, "sprite").flipY = false;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/input/Pointer.h"
 
-#include "engine/input/HitTest.h"
 #include "engine/base/Guard.h"
+#include "engine/input/HitTest.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
 

@@ -5,8 +5,8 @@
 // not) and release to the object that was pressed; a button fires when pressed
 // and released on it while enabled. A second finger is ignored (multi-touch off).
 
-#include "engine/input/Viewport.h"
 #include "engine/base/Math.h"
+#include "engine/input/Viewport.h"
 
 #include <cstdint>
 #include <vector>

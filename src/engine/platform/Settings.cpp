@@ -72,6 +72,7 @@ const json* findKey(const json& root, std::string_view key) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): json's destructor and moves do not throw
 struct Settings::Impl {
     json root;
     std::string baseFile;

@@ -5,9 +5,9 @@
 // effects and particles. One cache per SDL renderer; textures die with it.
 // Not the place for text (TextCache) or effect results (EffectCache).
 
+#include "engine/base/Math.h"
 #include "engine/data/AssetCatalogue.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <string>

@@ -195,7 +195,8 @@ void Scene::startPending() {
             continue;
         }
         s->m_started = true;
-        guarded(s->typeName(), "start", [&] { s->start(); });
+        Script* script = s; // named: clang 14, which clang-tidy runs, cannot capture a binding
+        guarded(script->typeName(), "start", [script] { script->start(); });
     }
 }
 
@@ -217,7 +218,7 @@ void Scene::update() {
 void Scene::advanceTime() {
     m_scheduler.advance(m_clock->now());
     // By index: a runner may be made by a call during this pass.
-    for (std::size_t i = 0; i < m_runners.size(); ++i)
+    for (std::size_t i = 0; i < m_runners.size(); ++i) // NOLINT(modernize-loop-convert)
         m_runners[i]->advance(m_clock->delta());
 }
 

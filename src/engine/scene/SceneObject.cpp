@@ -159,7 +159,7 @@ Script* SceneObject::getByType(std::string_view typeName) const {
 int SceneObject::send(std::string_view method, SceneObject* argument) {
     int received = 0;
     // Index loop: a handler may add scripts to this object.
-    for (std::size_t i = 0; i < m_scripts.size(); ++i) {
+    for (std::size_t i = 0; i < m_scripts.size(); ++i) { // NOLINT(modernize-loop-convert)
         Script* s = m_scripts[i].get();
         if (s->m_removed || !s->type()) continue;
         const ScriptType::Method* m = s->type()->method(method);

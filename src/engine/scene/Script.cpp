@@ -33,7 +33,7 @@ void Script::invoke(std::string method, float delay) {
         if (!m) throw std::runtime_error("no method named '" + method + "'");
         (*m)(*this, nullptr);
     };
-    scene().scheduler().invoke({this, std::string(typeName())}, method, std::move(call),
+    scene().scheduler().invoke({this, std::string(typeName())}, std::move(method), std::move(call),
                                scene().clock().now() + delay);
 }
 

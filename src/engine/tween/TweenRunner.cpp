@@ -164,9 +164,9 @@ void TweenRunner::advance(float dt) {
         }
     } sweep{*this};
     // Requests made by completion calls only add to the map (never invalidating
-    // this iterator) or retire replaced tweens; nothing is erased until the sweep.
-    for (auto it = m_tweens.begin(); it != m_tweens.end(); ++it) {
-        Tween* t = it->second.get();
+    // this loop) or retire replaced tweens; nothing is erased until the sweep.
+    for (auto& entry : m_tweens) {
+        Tween* t = entry.second.get();
         if (t->dead || t->fresh || t->paused) continue;
         step(*t, dt);
     }
