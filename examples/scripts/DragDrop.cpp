@@ -1,34 +1,23 @@
 #include "DragDrop.h"
 
-#include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace pk {
-namespace {
-
-Vec2 fingerInWorld(Scene& scene) {
-    Engine* engine = Engine::current();
-    return engine ? engine->pointer().world(scene, engine->viewport()) : Vec2{};
-}
-
-} // namespace
-
-void ExampleDragDrop::onPointerDown() {
+void ExampleDragDrop::onPointerDown(const PointerEvent& e) {
     m_home = object().worldPosition();
-    Vec2 finger = fingerInWorld(scene());
-    m_offset = {m_home.x - finger.x, m_home.y - finger.y};
+    m_offset = {m_home.x - e.world.x, m_home.y - e.world.y};
     scene().tweens().stop(object()); // a glide home in progress ends under the finger
 }
 
-void ExampleDragDrop::onPointerDrag() {
-    Vec2 finger = fingerInWorld(scene());
-    object().setWorldPosition({finger.x + m_offset.x, finger.y + m_offset.y, m_home.z});
+void ExampleDragDrop::onPointerDrag(const PointerEvent& e) {
+    object().setWorldPosition({e.world.x + m_offset.x, e.world.y + m_offset.y, m_home.z});
 }
 
-void ExampleDragDrop::onPointerUp() {
+void ExampleDragDrop::onPointerUp(const PointerEvent&) {
     Vec3 at = object().worldPosition();
     SceneObject* target = scene().tryFind(basket);
     std::optional<Rect> area = target ? rendererBounds(*target) : std::nullopt;

@@ -12,9 +12,9 @@ namespace pk {
 
 class ExampleDragDrop : public Script {
 public:
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerDrag(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
 
     std::string basket = "basket";
 

@@ -8,6 +8,7 @@
 #include "app/Screenshots.h"
 #include "app/Services.h"
 #include "app/Window.h"
+#include "core/Utilities.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "engine/store/ProgressStore.h"
+#include "rules/StepCheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +58,15 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     if (extraScripts) extraScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
+    // Every step a table or scene file names must exist before a child plays.
+    if (std::vector<std::string> problems = checkStepNames(registry, engine.loader());
+        !problems.empty()) {
+        for (const std::string& p : problems)
+            std::cerr << "pizza-kitchen: " << p << "\n";
+        return 2;
+    }
+    // The game's one door to scene objects acts on this engine's scene in play.
+    Utilities::Attachment facade(engine);
 
     if (options.headless) {
         // The harness opens its own store: a fresh temporary one unless --store is given.

@@ -3,7 +3,6 @@
 #include "app/HarnessHooks.h"
 #include "core/GameManager.h"
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 #include <charconv>
@@ -114,9 +113,7 @@ template <class T> T argument(const std::string& text) {
                        std::is_same_v<U, float>)
         return valueOf<U>(text);
     else if constexpr (std::is_same_v<U, SceneObject>) {
-        Engine* engine = Engine::current();
-        if (!engine) throw std::logic_error("no engine is running");
-        return engine->scene().find(text);
+        return Utilities::Instance().find(text);
     } else
         static_assert(sizeof(U) == 0, "no conversion from text for this parameter type");
 }
@@ -168,27 +165,33 @@ template <class R, class... A> Adapter adapt(const char* name, R (Utilities::*fn
 // scene scripts call.
 #define PK_UTIL(op)                                                                                \
     { #op, adapt(#op, &Utilities::op) }
+// An operation that also takes a held object: the harness calls it by name.
+// clang-format off
+#define PK_UTIL_BY_NAME(op, R, ...) \
+    { #op, adapt(#op, static_cast<R (Utilities::*)(std::string_view __VA_OPT__(, ) __VA_ARGS__)>( \
+                          &Utilities::op)) }
+// clang-format on
 
 const std::map<std::string, Adapter, std::less<>>& adapters() {
     static const std::map<std::string, Adapter, std::less<>> table{
-        PK_UTIL(SpriteEnableDisable),
-        PK_UTIL(isSpriteEnabled),
+        PK_UTIL_BY_NAME(SpriteEnableDisable, void, bool),
+        PK_UTIL_BY_NAME(isSpriteEnabled, bool),
         PK_UTIL(meshEnableDisable),
-        PK_UTIL(buttonEnableDisable),
+        PK_UTIL_BY_NAME(buttonEnableDisable, void, bool),
         PK_UTIL(enableDisableBC),
         PK_UTIL(enableDisableBC2D),
         PK_UTIL(enableDisableCC),
-        PK_UTIL(enableDisablePC),
-        PK_UTIL(changeSpriteOrder),
-        PK_UTIL(spriteOrder),
+        PK_UTIL_BY_NAME(enableDisablePC, void, bool),
+        PK_UTIL_BY_NAME(changeSpriteOrder, void, int),
+        PK_UTIL_BY_NAME(spriteOrder, int),
         PK_UTIL(changeSortingOrder),
         PK_UTIL(changeColorSprite),
         PK_UTIL(getAlphaSprite),
         PK_UTIL(changeColor),
         PK_UTIL(getAlpha),
         PK_UTIL(changeSprite),
-        PK_UTIL(changeText),
-        PK_UTIL(playSound),
+        PK_UTIL_BY_NAME(changeText, void, std::string_view),
+        PK_UTIL_BY_NAME(playSound, void),
         PK_UTIL(stopSound),
         PK_UTIL(pauseSound),
         PK_UTIL(soundPlaying),
@@ -224,17 +227,17 @@ const std::map<std::string, Adapter, std::less<>>& adapters() {
         PK_UTIL(addBC2D),
         PK_UTIL(addRB2D),
         PK_UTIL(destroyBC),
-        PK_UTIL(destroyBC2D),
+        PK_UTIL_BY_NAME(destroyBC2D, void),
         PK_UTIL(destroyBtn),
         PK_UTIL(destroyButton),
-        PK_UTIL(changePosition),
-        PK_UTIL(changePosition3d),
+        PK_UTIL_BY_NAME(changePosition, void, float, float),
+        PK_UTIL_BY_NAME(changePosition3d, void, float, float, float),
         PK_UTIL(changeScale),
-        PK_UTIL(changeScaleEven),
-        PK_UTIL(changeScaleToOne),
-        PK_UTIL(changeScaleToZero),
+        PK_UTIL_BY_NAME(changeScaleEven, void, float),
+        PK_UTIL_BY_NAME(changeScaleToOne, void),
+        PK_UTIL_BY_NAME(changeScaleToZero, void),
         PK_UTIL(changeScaleOfObject),
-        PK_UTIL(changeRotation),
+        PK_UTIL_BY_NAME(changeRotation, void, float, float, float),
         PK_UTIL(addRotation),
         PK_UTIL(ResetTransform),
         PK_UTIL(moveWithTime),
@@ -252,12 +255,18 @@ const std::map<std::string, Adapter, std::less<>>& adapters() {
         PK_UTIL(moveOnPathSpeed),
         PK_UTIL(pauseTween),
         PK_UTIL(resumeTween),
-        PK_UTIL(stopTween),
+        PK_UTIL_BY_NAME(stopTween, void),
+        PK_UTIL_BY_NAME(jellyEnableDisable, void, bool),
+        PK_UTIL(componentEnableDisable),
+        PK_UTIL(liveChildCount),
+        PK_UTIL_BY_NAME(setAnimatorBool, void, std::string_view, bool),
+        PK_UTIL(setAnyText),
     };
     return table;
 }
 
 #undef PK_UTIL
+#undef PK_UTIL_BY_NAME
 
 } // namespace
 

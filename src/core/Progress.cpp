@@ -1,35 +1,23 @@
 #include "core/Progress.h"
 
-#include "engine/Engine.h"
 #include "engine/store/ProgressStore.h"
 
-#include <stdexcept>
-
 namespace pk::progress {
-namespace {
 
-ProgressStore& store() {
-    Engine* engine = Engine::current();
-    if (!engine) throw std::logic_error("no engine is running, so there is no progress store");
-    return engine->store();
+int get(const ProgressStore& store, const Key& key) {
+    return store.get(key.name);
 }
 
-} // namespace
-
-int get(const Key& key) {
-    return store().get(key.name);
+void set(ProgressStore& store, const Key& key, int value) {
+    store.set(key.name, value);
 }
 
-void set(const Key& key, int value) {
-    store().set(key.name, value);
+bool has(const ProgressStore& store, const Key& key) {
+    return store.has(key.name);
 }
 
-bool has(const Key& key) {
-    return store().has(key.name);
-}
-
-void createIfMissing(const Key& key) {
-    if (!has(key)) set(key, key.createdWith);
+void createIfMissing(ProgressStore& store, const Key& key) {
+    if (!has(store, key)) set(store, key, key.createdWith);
 }
 
 } // namespace pk::progress

@@ -1,8 +1,11 @@
 #pragma once
 // The four integers that outlive the app: coins, the last level passed, whether
 // the first-play hints were shown and whether the user rated the game. Every
-// read and write goes to the engine's progress store at once (no save step).
+// read and write goes to the progress store it is handed at once (no save step):
+// a script hands over its scene's, `services().store()`.
 // Not for anything that only needs to outlive a scene: that is GameManager.
+
+#include "engine/scene/SceneServices.h" // callers hand over services().store()
 
 #include <string_view>
 
@@ -19,11 +22,11 @@ inline constexpr Key HintShown{"HintShown", 0};
 inline constexpr Key IsRated{"IsRated", 0};
 
 /// The stored value; 0 for a key never written (not `createdWith`).
-int get(const Key& key);
+int get(const ProgressStore& store, const Key& key);
 /// Stores and commits before it returns.
-void set(const Key& key, int value);
-bool has(const Key& key);
+void set(ProgressStore& store, const Key& key, int value);
+bool has(const ProgressStore& store, const Key& key);
 /// Writes `createdWith` when the key is missing; an existing value stays.
-void createIfMissing(const Key& key);
+void createIfMissing(ProgressStore& store, const Key& key);
 
 } // namespace pk::progress

@@ -1,7 +1,9 @@
 #include "core/Utilities.h"
 
 #include "engine/Engine.h"
+#include "engine/anim/Animators.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Guard.h"
 #include "engine/particles/Particles.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
@@ -20,10 +22,8 @@ namespace {
 // Sounds and particles are driven through the engine's controls, which keep
 // the mixer and the particle runner in step with the parts.
 
-Audio& audio() {
-    Engine* engine = Engine::current();
-    if (!engine) throw std::logic_error("no engine is running");
-    return engine->audio();
+Audio& audio(const SceneObject& o) {
+    return o.scene().services().audio();
 }
 
 // The named object must have an emitter of its own; the call then drives it and
@@ -103,18 +103,34 @@ Utilities& Utilities::Instance() {
     return facade;
 }
 
-Scene& Utilities::scene() {
-    Engine* engine = Engine::current();
-    if (!engine) throw std::logic_error("no engine is running");
-    return engine->scene();
+Utilities::Attachment::Attachment(Engine& engine) : m_previous(Instance().m_engine) {
+    Instance().m_engine = &engine;
 }
 
-SceneObject& Utilities::find(std::string_view name) {
+Utilities::Attachment::~Attachment() {
+    Instance().m_engine = m_previous;
+}
+
+Scene& Utilities::scene() const {
+    if (!m_engine) throw std::logic_error("Utilities has no engine attached");
+    return m_engine->scene();
+}
+
+SceneObject& Utilities::find(std::string_view name) const {
     return scene().find(name);
 }
 
+SceneObject& Utilities::anyNamed(std::string_view name) const {
+    const Scene& s = scene();
+    if (SceneObject* active = s.tryFind(name)) return *active;
+    auto all = s.findAll(name);
+    if (all.empty()) throw std::runtime_error("no object named '" + std::string(name) + "'");
+    return *all.front();
+}
+
 template <class P>
-P& Utilities::part(std::string_view name, std::optional<P> SceneObject::*member, const char* what) {
+P& Utilities::part(std::string_view name, std::optional<P> SceneObject::*member,
+                   const char* what) const {
     SceneObject& o = find(name);
     return o.need(o.*member, what);
 }
@@ -122,11 +138,19 @@ P& Utilities::part(std::string_view name, std::optional<P> SceneObject::*member,
 // --- Visibility, buttons and hit areas ---------------------------------------------
 
 void Utilities::SpriteEnableDisable(std::string_view name, bool flag) {
-    part(name, &SceneObject::sprite, "sprite").visible = flag;
+    SpriteEnableDisable(find(name), flag);
+}
+
+void Utilities::SpriteEnableDisable(SceneObject& o, bool flag) {
+    o.need(o.sprite, "sprite").visible = flag;
 }
 
 bool Utilities::isSpriteEnabled(std::string_view name) {
-    return part(name, &SceneObject::sprite, "sprite").visible;
+    return isSpriteEnabled(find(name));
+}
+
+bool Utilities::isSpriteEnabled(SceneObject& o) {
+    return o.need(o.sprite, "sprite").visible;
 }
 
 void Utilities::meshEnableDisable(std::string_view name, bool flag) {
@@ -134,7 +158,11 @@ void Utilities::meshEnableDisable(std::string_view name, bool flag) {
 }
 
 void Utilities::buttonEnableDisable(std::string_view name, bool flag) {
-    part(name, &SceneObject::button, "button").enabled = flag;
+    buttonEnableDisable(find(name), flag);
+}
+
+void Utilities::buttonEnableDisable(SceneObject& o, bool flag) {
+    o.need(o.button, "button").enabled = flag;
 }
 
 void Utilities::enableDisableBC(std::string_view name, bool flag) {
@@ -150,17 +178,29 @@ void Utilities::enableDisableCC(std::string_view name, bool flag) {
 }
 
 void Utilities::enableDisablePC(std::string_view name, bool flag) {
-    part(name, &SceneObject::polygonHit, "2D polygon hit area").enabled = flag;
+    enableDisablePC(find(name), flag);
+}
+
+void Utilities::enableDisablePC(SceneObject& o, bool flag) {
+    o.need(o.polygonHit, "2D polygon hit area").enabled = flag;
 }
 
 // --- Sprite look and text ----------------------------------------------------------
 
 void Utilities::changeSpriteOrder(std::string_view name, int order) {
-    part(name, &SceneObject::sprite, "sprite").order = order;
+    changeSpriteOrder(find(name), order);
+}
+
+void Utilities::changeSpriteOrder(SceneObject& o, int order) {
+    o.need(o.sprite, "sprite").order = order;
 }
 
 int Utilities::spriteOrder(std::string_view name) {
-    return part(name, &SceneObject::sprite, "sprite").order;
+    return spriteOrder(find(name));
+}
+
+int Utilities::spriteOrder(SceneObject& o) {
+    return o.need(o.sprite, "sprite").order;
 }
 
 void Utilities::changeSortingOrder(std::string_view name, int order) {
@@ -204,34 +244,47 @@ void Utilities::changeSprite(std::string_view targetSprite, std::string_view spr
 }
 
 void Utilities::changeText(std::string_view name, std::string_view text) {
-    part(name, &SceneObject::textMesh, "text mesh").text = std::string(text);
+    changeText(find(name), text);
+}
+
+void Utilities::changeText(SceneObject& o, std::string_view text) {
+    o.need(o.textMesh, "text mesh").text = std::string(text);
 }
 
 // --- Sounds --------------------------------------------------------------------------
 
 void Utilities::playSound(std::string_view name) {
-    audio().play(find(name));
+    playSound(find(name));
+}
+
+void Utilities::playSound(SceneObject& o) {
+    audio(o).play(o);
 }
 
 void Utilities::stopSound(std::string_view name) {
-    audio().stop(find(name));
+    SceneObject& o = find(name);
+    audio(o).stop(o);
 }
 
 void Utilities::pauseSound(std::string_view name) {
-    audio().pause(find(name));
+    SceneObject& o = find(name);
+    audio(o).pause(o);
 }
 
 bool Utilities::soundPlaying(std::string_view name) {
-    return audio().playing(find(name));
+    SceneObject& o = find(name);
+    return audio(o).playing(o);
 }
 
 void Utilities::changeSoundVolume(std::string_view name, float volume) {
-    audio().setVolume(find(name), volume); // kept within 0..1, NaN as 0
+    SceneObject& o = find(name);
+    audio(o).setVolume(o, volume); // kept within 0..1, NaN as 0
 }
 
 void Utilities::PlaySoundInterval(std::string_view name, float fromSeconds, float toSeconds) {
     // An interval that ends before it starts plays nothing rather than forever.
-    audio().playInterval(find(name), fromSeconds, toSeconds);
+    SceneObject& o = find(name);
+    audio(o).playInterval(o, fromSeconds, toSeconds);
 }
 
 // --- Particles ------------------------------------------------------------------------
@@ -370,7 +423,11 @@ void Utilities::destroyBC(std::string_view name) {
 }
 
 void Utilities::destroyBC2D(std::string_view name) {
-    removeAtEndOfFrame(find(name), &SceneObject::box2dHit);
+    destroyBC2D(find(name));
+}
+
+void Utilities::destroyBC2D(SceneObject& o) {
+    removeAtEndOfFrame(o, &SceneObject::box2dHit);
 }
 
 void Utilities::destroyBtn(std::string_view Oname) {
@@ -384,11 +441,19 @@ void Utilities::destroyButton(std::string_view name) {
 // --- Instant changes ---------------------------------------------------------------------------
 
 void Utilities::changePosition(std::string_view name, float xPos, float yPos) {
-    find(name).setLocalPosition({xPos, yPos, 0});
+    changePosition(find(name), xPos, yPos);
+}
+
+void Utilities::changePosition(SceneObject& o, float xPos, float yPos) {
+    o.setLocalPosition({xPos, yPos, 0});
 }
 
 void Utilities::changePosition3d(std::string_view name, float xPos, float yPos, float zPos) {
-    find(name).setLocalPosition({xPos, yPos, zPos});
+    changePosition3d(find(name), xPos, yPos, zPos);
+}
+
+void Utilities::changePosition3d(SceneObject& o, float xPos, float yPos, float zPos) {
+    o.setLocalPosition({xPos, yPos, zPos});
 }
 
 void Utilities::changeScale(std::string_view name, float xVal, float yVal) {
@@ -396,15 +461,27 @@ void Utilities::changeScale(std::string_view name, float xVal, float yVal) {
 }
 
 void Utilities::changeScaleEven(std::string_view name, float scaleVal) {
-    find(name).setLocalScale({scaleVal, scaleVal, 0});
+    changeScaleEven(find(name), scaleVal);
+}
+
+void Utilities::changeScaleEven(SceneObject& o, float scaleVal) {
+    o.setLocalScale({scaleVal, scaleVal, 0});
 }
 
 void Utilities::changeScaleToOne(std::string_view name) {
-    find(name).setLocalScale({1, 1, 0});
+    changeScaleToOne(find(name));
+}
+
+void Utilities::changeScaleToOne(SceneObject& o) {
+    o.setLocalScale({1, 1, 0});
 }
 
 void Utilities::changeScaleToZero(std::string_view name) {
-    find(name).setLocalScale({0, 0, 0});
+    changeScaleToZero(find(name));
+}
+
+void Utilities::changeScaleToZero(SceneObject& o) {
+    o.setLocalScale({0, 0, 0});
 }
 
 void Utilities::changeScaleOfObject(SceneObject& other, float xVal, float yVal) {
@@ -412,7 +489,11 @@ void Utilities::changeScaleOfObject(SceneObject& other, float xVal, float yVal) 
 }
 
 void Utilities::changeRotation(std::string_view name, float xRot, float yRot, float zRot) {
-    find(name).setLocalEuler({xRot, yRot, zRot});
+    changeRotation(find(name), xRot, yRot, zRot);
+}
+
+void Utilities::changeRotation(SceneObject& o, float xRot, float yRot, float zRot) {
+    o.setLocalEuler({xRot, yRot, zRot});
 }
 
 void Utilities::addRotation(std::string_view name, float xRot, float yRot, float zRot) {
@@ -540,8 +621,74 @@ void Utilities::resumeTween(std::string_view name) {
 }
 
 void Utilities::stopTween(std::string_view name) {
-    SceneObject& o = find(name);
+    stopTween(find(name));
+}
+
+void Utilities::stopTween(SceneObject& o) {
     o.scene().tweens().stop(o);
+}
+
+// --- Other scripts and parts ---------------------------------------------------------------------
+
+void Utilities::jellyEnableDisable(std::string_view name, bool flag) {
+    jellyEnableDisable(find(name), flag);
+}
+
+void Utilities::jellyEnableDisable(SceneObject& o, bool flag) {
+    o.need(o.sprite, "sprite").jelly = flag;
+}
+
+Script* Utilities::componentOf(std::string_view name, std::string_view type) {
+    return find(name).getByType(type);
+}
+
+void Utilities::componentEnableDisable(std::string_view name, std::string_view type, bool flag) {
+    Script* s = componentOf(name, type);
+    if (!s) throw MissingPartError(std::string(name), std::string(type));
+    s->enabled = flag;
+}
+
+int Utilities::liveChildCount(std::string_view name) {
+    SceneObject& o = find(name);
+    int n = 0;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (!o.child(i).destroyPending()) ++n;
+    return n;
+}
+
+void Utilities::callScript(std::string_view name, std::string_view type, std::string_view method,
+                           SceneObject* argument) {
+    SceneObject& o = find(name);
+    Script* script = o.getByType(type);
+    if (!script) throw MissingPartError(o.name(), std::string(type) + " script");
+    const ScriptType::Method* m = script->type() ? script->type()->method(method) : nullptr;
+    if (!m)
+        throw MissingPartError(o.name(), "method '" + std::string(method) + "' on its " +
+                                             std::string(type) + " script");
+    // The called step reports its own failure; the caller goes on either way
+    // (a drag that started it has already ended).
+    guarded(type, method, [&] { (*m)(*script, argument); });
+}
+
+void Utilities::setAnimatorBool(std::string_view name, std::string_view parameter, bool value) {
+    setAnimatorBool(find(name), parameter, value);
+}
+
+void Utilities::setAnimatorBool(SceneObject& o, std::string_view parameter, bool value) {
+    pk::setAnimatorBool(o, parameter, value);
+}
+
+void Utilities::setFill(SceneObject& o, float amount) {
+    o.need(o.fillImage, "fill image").amount = amount;
+}
+
+void Utilities::setAnyText(std::string_view name, std::string_view text) {
+    SceneObject& o = find(name);
+    if (o.uiText && !o.textMesh) {
+        o.uiText->text = std::string(text);
+        return;
+    }
+    changeText(name, text);
 }
 
 } // namespace pk

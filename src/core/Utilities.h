@@ -1,8 +1,10 @@
 #pragma once
 // The one door through which scene scripts act on scene objects: by name, found
-// afresh on every call among the active objects of the current scene. Shows,
-// hides, colours, sounds, sparkles, moves, scales, rotates, shakes and drags.
-// Not a cache and not a place for game rules: it holds no state of its own.
+// afresh on every call among the active objects of the scene in play, or on an
+// object a script already holds. Shows, hides, colours, sounds, sparkles, moves,
+// scales, rotates, shakes, drags, and starts other scripts' steps.
+// Not a cache and not a place for game rules: it holds no state but the engine
+// it was handed at start-up.
 //
 // Every call that names an object throws LookupError when no active object has
 // that name, and MissingPartError when the object lacks the part the call needs;
@@ -15,30 +17,60 @@
 
 namespace pk {
 
+class Engine;
 class SceneObject;
 class Scene;
+class Script;
 
 class Utilities {
 public:
-    /// The facade, made on first use; acts on Engine::current()->scene().
+    /// The facade, made on first use; acts on the attached engine's scene.
     static Utilities& Instance();
+
+    /// Hands the facade an engine for as long as this lives (the app's start-up,
+    /// the harness and test fixtures keep one beside their engine); the engine
+    /// attached before comes back when it goes. Unattached calls throw logic_error.
+    class Attachment {
+    public:
+        explicit Attachment(Engine& engine);
+        ~Attachment();
+        Attachment(const Attachment&) = delete;
+        Attachment& operator=(const Attachment&) = delete;
+
+    private:
+        Engine* m_previous;
+    };
+
+    /// The scene in play: the attached engine's current one.
+    Scene& scene() const;
+    /// The active object named exactly `name` in it, or LookupError.
+    SceneObject& find(std::string_view name) const;
+    /// The object named `name`, active or not (a card's button, a switched-off
+    /// bar); runtime_error when there is none.
+    SceneObject& anyNamed(std::string_view name) const;
 
     // --- Visibility, buttons and hit areas -------------------------------------
     /// Shows or hides the sprite only; hit areas and children keep working.
     void SpriteEnableDisable(std::string_view name, bool flag);
+    void SpriteEnableDisable(SceneObject& o, bool flag);
     bool isSpriteEnabled(std::string_view name);
+    bool isSpriteEnabled(SceneObject& o);
     /// Shows or hides the text mesh (the object's mesh renderer).
     void meshEnableDisable(std::string_view name, bool flag);
     /// A disabled toolkit button ignores presses.
     void buttonEnableDisable(std::string_view name, bool flag);
+    void buttonEnableDisable(SceneObject& o, bool flag);
     void enableDisableBC(std::string_view name, bool flag);   ///< box hit area (3D)
     void enableDisableBC2D(std::string_view name, bool flag); ///< 2D box hit area
     void enableDisableCC(std::string_view name, bool flag);   ///< capsule hit area (3D)
     void enableDisablePC(std::string_view name, bool flag);   ///< 2D polygon hit area
+    void enableDisablePC(SceneObject& o, bool flag);
 
     // --- Sprite look and text ---------------------------------------------------
     void changeSpriteOrder(std::string_view name, int order); ///< higher draws in front
+    void changeSpriteOrder(SceneObject& o, int order);
     int spriteOrder(std::string_view name);
+    int spriteOrder(SceneObject& o);
     /// Sorting order of whatever renderer the object has (sprite, text mesh, particles).
     void changeSortingOrder(std::string_view name, int order);
     /// Sprite colour, each channel 0..1.
@@ -50,10 +82,12 @@ public:
     /// `targetSprite` shows the picture `spriteName`'s sprite shows now (both names).
     void changeSprite(std::string_view targetSprite, std::string_view spriteName);
     void changeText(std::string_view name, std::string_view text); ///< text mesh string
+    void changeText(SceneObject& o, std::string_view text);
 
     // --- Sounds (the object's sound source) ---------------------------------------
     /// From the start; a sound already playing restarts.
     void playSound(std::string_view name);
+    void playSound(SceneObject& o);
     void stopSound(std::string_view name);
     void pauseSound(std::string_view name);
     bool soundPlaying(std::string_view name);
@@ -109,19 +143,26 @@ public:
     void addRB2D(std::string_view name);      ///< 2D rigid body with the defaults
     void destroyBC(std::string_view name);
     void destroyBC2D(std::string_view name); ///< the object can't be pressed from the next frame
+    void destroyBC2D(SceneObject& o);
     void destroyBtn(std::string_view Oname);
     void destroyButton(std::string_view name); ///< same as destroyBtn
 
     // --- Instant changes (a running tween of the object overwrites them next frame) -
     void changePosition(std::string_view name, float xPos, float yPos); ///< local; z becomes 0
+    void changePosition(SceneObject& o, float xPos, float yPos);
     void changePosition3d(std::string_view name, float xPos, float yPos, float zPos);
+    void changePosition3d(SceneObject& o, float xPos, float yPos, float zPos);
     void changeScale(std::string_view name, float xVal, float yVal); ///< local; scale z becomes 0
     void changeScaleEven(std::string_view name, float scaleVal);     ///< (v, v, 0)
-    void changeScaleToOne(std::string_view name);                    ///< (1, 1, 0)
+    void changeScaleEven(SceneObject& o, float scaleVal);
+    void changeScaleToOne(std::string_view name); ///< (1, 1, 0)
+    void changeScaleToOne(SceneObject& o);
     void changeScaleToZero(std::string_view name); ///< (0, 0, 0); stays in the scene
+    void changeScaleToZero(SceneObject& o);
     void changeScaleOfObject(SceneObject& other, float xVal, float yVal);
     /// Local rotation from Euler angles, degrees.
     void changeRotation(std::string_view name, float xRot, float yRot, float zRot);
+    void changeRotation(SceneObject& o, float xRot, float yRot, float zRot);
     /// Turns by these Euler angles (degrees) about the object's own axes.
     void addRotation(std::string_view name, float xRot, float yRot, float zRot);
     /// Local scale (1, 1, 1), position (0, 0, 0), no rotation.
@@ -164,19 +205,44 @@ public:
     void moveOnPathSpeed(std::string_view name, std::string_view pathName, float v,
                          std::string_view easetype, std::string_view looptype);
 
+    // --- Other scripts and parts the sections above do not cover -------------------
+    /// The sprite's own jelly wobble (the icon to press next wobbles).
+    void jellyEnableDisable(std::string_view name, bool flag);
+    void jellyEnableDisable(SceneObject& o, bool flag);
+    /// The object's script of this registered type, or null when it has none.
+    Script* componentOf(std::string_view name, std::string_view type);
+    /// Enables or disables the object's script; MissingPartError when it has none.
+    void componentEnableDisable(std::string_view name, std::string_view type, bool flag);
+    /// Children of the object that are not being destroyed at the end of this frame.
+    int liveChildCount(std::string_view name);
+    /// Calls the registered method `method` of the `type` script on the active
+    /// object `name`, passing `argument` (may be null), in its own error guard
+    /// (logged as "<type>.<method>"): a scene's steps are its own code. LookupError
+    /// when no such object is active, MissingPartError when it lacks either.
+    void callScript(std::string_view name, std::string_view type, std::string_view method,
+                    SceneObject* argument = nullptr);
+    /// A boolean parameter of the object's animator.
+    void setAnimatorBool(std::string_view name, std::string_view parameter, bool value);
+    void setAnimatorBool(SceneObject& o, std::string_view parameter, bool value);
+    /// Fill amount 0..1 of the object's fill image.
+    void setFill(SceneObject& o, float amount);
+    /// The text of a text mesh or of an interface text, whichever the object has.
+    void setAnyText(std::string_view name, std::string_view text);
+
     // --- Tween control (the object's own tweens, not its children's) ---------------
     void pauseTween(std::string_view name);
     void resumeTween(std::string_view name);
     /// Ends every tween where it is, without completion calls; no tween: nothing.
     void stopTween(std::string_view name);
+    void stopTween(SceneObject& o);
 
 private:
     Utilities() = default;
-    static Scene& scene();
-    static SceneObject& find(std::string_view name);
     /// The named object's part; MissingPartError calls it `what` when it has none.
     template <class P>
-    static P& part(std::string_view name, std::optional<P> SceneObject::*member, const char* what);
+    P& part(std::string_view name, std::optional<P> SceneObject::*member, const char* what) const;
+
+    Engine* m_engine = nullptr;
 };
 
 } // namespace pk

@@ -5,31 +5,23 @@
 #include "engine/base/Guard.h"
 #include "engine/particles/Particles.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 
 namespace pk {
-namespace {
-Engine*& currentEngine() {
-    static Engine* engine = nullptr;
-    return engine;
-}
-} // namespace
 
 Engine::Engine(std::string dataDir, const ScriptRegistry& registry)
     : m_loader(std::move(dataDir), registry),
-      m_audio(std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()))) {
-    currentEngine() = this;
-}
+      m_audio(std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()))) {}
 
 Engine::~Engine() {
     if (m_scene) m_scene->shutdown();
     m_scene.reset();
-    if (currentEngine() == this) currentEngine() = nullptr;
 }
 
-Engine* Engine::current() {
-    return currentEngine();
+Random& Engine::random() const {
+    return Random::shared();
 }
 
 Scene& Engine::scene() const {
@@ -89,6 +81,7 @@ void Engine::changeScene(std::unique_ptr<Scene> next) {
             next->adopt(m_scene->release(*o));
     }
     m_pointer.reset();
+    next->setServices(this);
     m_scene = std::move(next);
     log::info("scene " + m_scene->name());
 }

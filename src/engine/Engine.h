@@ -1,13 +1,15 @@
 #pragma once
 // The running engine: the clock, the current scene, the pointer, scene loading
-// and the frame in its fixed order. One per program; scripts reach it through
-// Engine::current() for the few engine calls they need (time scale, loading a
-// scene, the pointer). The app draws each frame after it runs;
-// the sound output is attached with setAudio.
+// and the frame in its fixed order. One per program, known to no global: it hands
+// itself to each scene it installs as that scene's services, so scripts ask their
+// own scene. The app draws each frame after it runs; the sound output is
+// attached with setAudio.
 
 #include "engine/data/SceneLoader.h"
+#include "engine/input/CameraView.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/Viewport.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/time/Clock.h"
 
 #include <functional>
@@ -23,15 +25,12 @@ class Scene;
 class Settings;
 class ScriptRegistry;
 
-class Engine {
+class Engine final : public SceneServices {
 public:
     Engine(std::string dataDir, const ScriptRegistry& registry);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    /// The engine of this program (the last one made); null before.
-    static Engine* current();
 
     /// Loads a scene now (start-up, tests); throws LoadError and keeps the old one.
     void loadNow(const std::string& name);
@@ -39,7 +38,7 @@ public:
     void setScene(std::unique_ptr<Scene> scene);
     /// Asks for a scene change at the end of this frame. A scene that fails to
     /// load is logged and the current one stays.
-    void requestScene(std::string name);
+    void requestScene(std::string name) override;
     bool sceneRequested() const { return !m_requested.empty(); }
 
     /// Queues `fn` to run on the main thread between frames, at the start of the
@@ -54,22 +53,27 @@ public:
     Clock& clock() { return m_clock; }
     Pointer& pointer() { return m_pointer; }
     Viewport& viewport() { return m_viewport; }
+    /// The current scene's camera through this window, as of now.
+    CameraView camera() const { return CameraView::of(scene(), m_viewport); }
     const SceneLoader& loader() const { return m_loader; }
     /// The progress store of this run (set by the app before the first scene).
-    ProgressStore& store() const;
+    ProgressStore& store() const override;
     void setStore(std::unique_ptr<ProgressStore> store);
     /// The settings of this run (set by the app at start-up; outlive the engine).
-    const Settings& settings() const;
+    const Settings& settings() const override;
     void setSettings(const Settings* settings) { m_settings = settings; }
     /// The sound of this run: silent until the app sets the mixer's.
-    Audio& audio() const { return *m_audio; }
+    Audio& audio() const override { return *m_audio; }
     /// Null puts the silent audio back.
     void setAudio(std::unique_ptr<Audio> audio);
     /// The app went to (true) or came back from the background: game time and
     /// every sound hold until it is back.
     void setInBackground(bool background);
-    float timeScale() const { return m_clock.timeScale(); }
-    void setTimeScale(float s) { m_clock.setTimeScale(s); }
+    float timeScale() const override { return m_clock.timeScale(); }
+    void setTimeScale(float s) override { m_clock.setTimeScale(s); }
+    /// The run's one generator (seeded by --seed).
+    Random& random() const override;
+    const PointerEvent& pointerEvent() const override { return m_pointer.event(); }
 
 private:
     void changeScene(std::unique_ptr<Scene> next);

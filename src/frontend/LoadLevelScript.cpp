@@ -1,7 +1,7 @@
 #include "frontend/LoadLevelScript.h"
 
 #include "core/GameManager.h"
-#include "engine/Engine.h"
+#include "engine/scene/SceneServices.h"
 
 namespace pk {
 
@@ -11,7 +11,7 @@ void LoadLevelScript::LoadLevel() {
     gm.coinNo = coins;
     gm.customerNo = customers;
     gm.sceneToLoad = "ServingScene";
-    Engine::current()->requestScene("loading");
+    services().requestScene("loading");
 }
 
 } // namespace pk

@@ -2,15 +2,15 @@
 
 #include "ads/ExhibitAds.h"
 #include "core/GameManager.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneServices.h"
 #include "frontend/SoundSetting.h"
 
 namespace pk {
 
 void Loading::start() {
-    Engine::current()->setTimeScale(1);
-    sound::apply();
+    services().setTimeScale(1);
+    sound::apply(services());
     ExhibitAds::Instance().ShowPreparedInterstitial();
     invoke("ChangeLevel", 2.5f);
 }
@@ -22,10 +22,10 @@ void Loading::ChangeLevel() {
         // Nothing to go on to would leave the child on this screen for good:
         // say so, and go back to the map, the one way in here.
         log::error("loading: GameManager.sceneToLoad is empty; back to the map");
-        Engine::current()->requestScene("MapScene");
+        services().requestScene("MapScene");
         return;
     }
-    Engine::current()->requestScene(next);
+    services().requestScene(next);
 }
 
 } // namespace pk

@@ -3,10 +3,10 @@
 #include "ads/Analytics.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "frontend/ParentGate.h"
 #include "frontend/SoundSetting.h"
 
@@ -22,12 +22,12 @@ void setIdleForLong(Scene& scene, bool value) {
 } // namespace
 
 void MainMenu::start() {
-    Engine::current()->setTimeScale(1);
-    sound::apply();
+    services().setTimeScale(1);
+    sound::apply(services());
     setIdleForLong(scene(), true);
     for (const progress::Key* key :
          {&progress::TotalCoins, &progress::LevelCompletedNo, &progress::HintShown})
-        progress::createIfMissing(*key);
+        progress::createIfMissing(services().store(), *key);
     analytics::startService();
     invoke("EnableButtons", 1.0f);
 }
@@ -45,12 +45,12 @@ void MainMenu::PlayFunction() {
 }
 
 void MainMenu::PlayAction() {
-    Engine::current()->requestScene("CreatingElements");
+    services().requestScene("CreatingElements");
 }
 
 void MainMenu::RateFunction() {
     log::debug("rate");
-    ParentGate::openOutside(Engine::current()->settings().string("urls.storePage"));
+    ParentGate::openOutside(scene(), services().settings().string("urls.storePage"));
 }
 
 } // namespace pk

@@ -1,11 +1,11 @@
 #include "frontend/MapScript.h"
 
-#include "core/Levels.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneServices.h"
 #include "frontend/SoundSetting.h"
+#include "rules/Levels.h"
 
 #include <stdexcept>
 
@@ -20,15 +20,17 @@ SceneObject& button(SceneObject* b) {
 } // namespace
 
 void MapScript::start() {
-    Engine::current()->setTimeScale(2);
-    sound::apply();
-    int passed = progress::get(progress::LevelCompletedNo);
+    services().setTimeScale(2);
+    sound::apply(services());
+    int passed = progress::get(services().store(), progress::LevelCompletedNo);
     std::size_t count = Buttons.size();
     if (passed >= 0 && passed < kLevelCount) {
         // The bound is read again for every button, as the store might change under us;
         // a scene with fewer buttons than levels opens what it has.
         for (std::size_t i = 0;
-             i < count && static_cast<int>(i) <= progress::get(progress::LevelCompletedNo); ++i)
+             i < count &&
+             static_cast<int>(i) <= progress::get(services().store(), progress::LevelCompletedNo);
+             ++i)
             openButton(button(Buttons[i]));
     } else if (passed == kLevelCount) {
         for (SceneObject* b : Buttons)
@@ -42,7 +44,7 @@ void MapScript::openButton(SceneObject& b) {
     Utilities& u = Utilities::Instance();
     for (std::size_t c = 0; c < b.childCount(); ++c) {
         SceneObject& child = b.child(c);
-        u.SpriteEnableDisable(child.name(), child.tag() != kLockTag);
+        u.SpriteEnableDisable(child, child.tag() != kLockTag);
     }
 }
 
@@ -52,8 +54,7 @@ void MapScript::EnableButtons() {
         SceneObject& b = button(p);
         for (std::size_t c = 0; c < b.childCount(); ++c) {
             SceneObject& child = b.child(c);
-            if (child.tag() == kLockTag)
-                u.buttonEnableDisable(b.name(), !u.isSpriteEnabled(child.name()));
+            if (child.tag() == kLockTag) u.buttonEnableDisable(b, !u.isSpriteEnabled(child));
         }
     }
 }
@@ -67,11 +68,11 @@ void MapScript::OpenGiftScene() {
 }
 
 void MapScript::LoadMenu() {
-    Engine::current()->requestScene("MainMenu");
+    services().requestScene("MainMenu");
 }
 
 void MapScript::LoadGiftScene() {
-    Engine::current()->requestScene("GiftScene");
+    services().requestScene("GiftScene");
 }
 
 } // namespace pk

@@ -1,12 +1,12 @@
 #include "frontend/ParentGate.h"
 
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 
 #include <algorithm>
 
@@ -27,26 +27,25 @@ std::string_view digitWord(int digit) {
     return digit >= 0 && digit <= 9 ? kWords[digit] : std::string_view{};
 }
 
-void ParentGate::openOutside(const std::string& url) {
-    Engine& engine = *Engine::current();
-    if (!engine.settings().boolean("parentalGate")) {
+void ParentGate::openOutside(const Scene& scene, const std::string& url) {
+    if (!scene.services().settings().boolean("parentalGate")) {
         openUrl(url);
         return;
     }
     // The gate is switched off while closed, so look among every object.
-    for (SceneObject* o : engine.scene().findAll(kGateName))
+    for (SceneObject* o : scene.findAll(kGateName))
         if (auto* gate = o->get<ParentGate>()) {
             gate->Ask(url);
             return;
         }
-    log::error("no parental gate '" + std::string(kGateName) + "' in scene '" +
-               engine.scene().name() + "': " + url + " was not opened");
+    log::error("no parental gate '" + std::string(kGateName) + "' in scene '" + scene.name() +
+               "': " + url + " was not opened");
 }
 
 void ParentGate::Ask(std::string url) {
     m_url = std::move(url);
     m_entered = 0;
-    Random& random = Random::shared();
+    Random& random = services().random();
     object().setActive(true);
     Utilities& u = Utilities::Instance();
     for (int i = 0; i < kDigits; ++i) {

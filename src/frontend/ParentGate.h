@@ -22,10 +22,10 @@ public:
     /// The ten number buttons, digit 0 first.
     std::vector<SceneObject*> Digits;
 
-    /// Opens `url` in the browser, through the current scene's gate when the
+    /// Opens `url` in the browser, through `scene`'s gate when the
     /// `parentalGate` setting is on. Without a gate in the scene nothing opens
     /// (an error is logged): leaving the game unguarded is never the fallback.
-    static void openOutside(const std::string& url);
+    static void openOutside(const Scene& scene, const std::string& url);
 
     /// Shows the card with a fresh question; the right answer opens `url`.
     void Ask(std::string url);

@@ -1,22 +1,22 @@
 #include "frontend/Policies.h"
 
-#include "engine/Engine.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/SceneServices.h"
 #include "frontend/ParentGate.h"
 #include "frontend/SoundSetting.h"
 
 namespace pk {
 
 void Policies::start() {
-    sound::apply();
+    sound::apply(services());
 }
 
 void Policies::PlayFunction() {
-    Engine::current()->requestScene("MainMenu");
+    services().requestScene("MainMenu");
 }
 
 void Policies::PolicyFunction() {
-    ParentGate::openOutside(Engine::current()->settings().string("urls.privacyPolicy"));
+    ParentGate::openOutside(scene(), services().settings().string("urls.privacyPolicy"));
 }
 
 } // namespace pk

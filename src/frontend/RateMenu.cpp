@@ -2,9 +2,9 @@
 
 #include "core/Progress.h"
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneServices.h"
 #include "frontend/ParentGate.h"
 
 #include <algorithm>
@@ -48,8 +48,8 @@ void RateMenu::closeRateMenu() {
 void RateMenu::Rate() {
     // Rated at the press, whether or not a grown-up then gets through the gate
     // or the page opens: the pop-up is not offered again either way.
-    progress::set(progress::IsRated, 1);
-    ParentGate::openOutside(Engine::current()->settings().string("urls.storePage"));
+    progress::set(services().store(), progress::IsRated, 1);
+    ParentGate::openOutside(scene(), services().settings().string("urls.storePage"));
 }
 
 } // namespace pk

@@ -6,18 +6,18 @@
 namespace pk {
 
 void SoundButton::start() {
-    sound::apply();
+    sound::apply(services());
     show();
 }
 
 void SoundButton::ToggleSound() {
-    sound::setOn(!sound::isOn());
+    sound::setOn(services(), !sound::isOn(services()));
     show();
 }
 
 void SoundButton::show() {
     Utilities& u = Utilities::Instance();
-    bool on = sound::isOn();
+    bool on = sound::isOn(services());
     u.SpriteEnableDisable(onIcon, on);
     u.SpriteEnableDisable(offIcon, !on);
 }

@@ -1,21 +1,23 @@
 #include "frontend/SoundSetting.h"
 
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/SceneServices.h"
 
 namespace pk::sound {
 
-bool isOn() {
-    return progress::has(SoundOn) ? progress::get(SoundOn) != 0 : SoundOn.createdWith != 0;
+bool isOn(const SceneServices& services) {
+    const ProgressStore& store = services.store();
+    return progress::has(store, SoundOn) ? progress::get(store, SoundOn) != 0
+                                         : SoundOn.createdWith != 0;
 }
 
-void setOn(bool on) {
-    progress::set(SoundOn, on ? 1 : 0);
-    apply();
+void setOn(SceneServices& services, bool on) {
+    progress::set(services.store(), SoundOn, on ? 1 : 0);
+    apply(services);
 }
 
-void apply() {
-    Engine::current()->audio().setMuted(!isOn());
+void apply(const SceneServices& services) {
+    services.audio().setMuted(!isOn(services));
 }
 
 } // namespace pk::sound

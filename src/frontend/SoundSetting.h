@@ -6,16 +6,20 @@
 
 #include "core/Progress.h"
 
+namespace pk {
+class SceneServices;
+}
+
 namespace pk::sound {
 
 inline constexpr progress::Key SoundOn{"SoundOn", 1};
 
 /// The stored switch; on when it was never set.
-bool isOn();
+bool isOn(const SceneServices& services);
 /// Stores the switch and applies it at once.
-void setOn(bool on);
+void setOn(SceneServices& services, bool on);
 /// Makes the engine's audio follow the stored switch (each scene start: the
 /// audio may have been replaced, and a run may begin in any scene).
-void apply();
+void apply(const SceneServices& services);
 
 } // namespace pk::sound

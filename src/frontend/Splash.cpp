@@ -1,8 +1,8 @@
 #include "frontend/Splash.h"
 
 #include "core/Utilities.h"
-#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "frontend/SoundSetting.h"
 
 namespace pk {
@@ -11,7 +11,7 @@ void Splash::start() {
     // The whole design area fills the screen; the engine always stretches it
     // to the window, so the camera only needs its zoom back at 1.
     if (SceneObject* camera = scene().camera()) camera->camera->zoom = 1;
-    sound::apply(); // the first sound of a run is the doink below
+    sound::apply(services()); // the first sound of a run is the doink below
     Script::start(LogoAction(), "LogoAction");
 }
 
@@ -33,7 +33,7 @@ Sequence Splash::LogoAction() {
 }
 
 void Splash::OpenMainMenu() {
-    Engine::current()->requestScene("Policies");
+    services().requestScene("Policies");
 }
 
 } // namespace pk

@@ -1,6 +1,6 @@
 #include "frontend/SplashScript.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/SceneServices.h"
 
 namespace pk {
 
@@ -9,7 +9,7 @@ void SplashScript::start() {
 }
 
 void SplashScript::OpenMainMenu() {
-    Engine::current()->requestScene("MainMenu");
+    services().requestScene("MainMenu");
 }
 
 } // namespace pk

@@ -5,11 +5,11 @@
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
-#include "engine/Engine.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneServices.h"
 #include "gifts/ToysBehaviour.h"
 
 #include <cctype>
@@ -51,7 +51,7 @@ std::string GiftScript::coinText(int total) {
 }
 
 void GiftScript::start() {
-    Engine::current()->setTimeScale(1);
+    services().setTimeScale(1);
     showCoins();
     invoke("TreasureButtonsCall", 1);
     Script::start(levelStart(), "levelStart");
@@ -68,12 +68,13 @@ void GiftScript::update() {
     GameManager& gm = GameManager::Instance();
     if (!gm.reward) return;
     gm.reward = false;
-    progress::set(progress::TotalCoins, progress::get(progress::TotalCoins) + kVideoReward);
+    progress::set(services().store(), progress::TotalCoins,
+                  progress::get(services().store(), progress::TotalCoins) + kVideoReward);
     showCoins();
 }
 
 void GiftScript::showCoins() {
-    u().changeText("coinCount", coinText(progress::get(progress::TotalCoins)));
+    u().changeText("coinCount", coinText(progress::get(services().store(), progress::TotalCoins)));
 }
 
 void GiftScript::TreasureButtonsCall() {
@@ -101,7 +102,7 @@ void GiftScript::enableChestColliders(bool flag) {
 
 void GiftScript::OnTreasurePress(SceneObject* objectPressed) {
     if (!objectPressed) throw std::runtime_error("OnTreasurePress needs the pressed chest");
-    int total = progress::get(progress::TotalCoins);
+    int total = progress::get(services().store(), progress::TotalCoins);
     if (total < kChestPrice) {
         u().playSound("wrong_s");
         u().changeScaleToOne("CoinsPrompt");
@@ -116,7 +117,7 @@ void GiftScript::OnTreasurePress(SceneObject* objectPressed) {
     u().playParticle("task_p");
     u().playSound("tada");
 
-    progress::set(progress::TotalCoins, total - kChestPrice);
+    progress::set(services().store(), progress::TotalCoins, total - kChestPrice);
     showCoins();
 
     u().SpriteEnableDisable("closeBtn", true);
@@ -133,7 +134,7 @@ void GiftScript::OnTreasurePress(SceneObject* objectPressed) {
 
 void GiftScript::DisplayGifts(SceneObject& chestPressed, int chestNo) {
     if (toys.empty()) throw std::runtime_error("GiftScript.toys is empty");
-    randomGift = Random::shared().range(1, static_cast<int>(toys.size()) + 1);
+    randomGift = services().random().range(1, static_cast<int>(toys.size()) + 1);
     m_giftOut = true;
     Script::start(DisplayGiftsAction(chestPressed.name(), chestNo), "DisplayGiftsAction");
 }
@@ -234,7 +235,7 @@ void GiftScript::MenuFunction() {
 }
 
 void GiftScript::MenuAction() {
-    Engine::current()->requestScene("MainMenu");
+    services().requestScene("MainMenu");
 }
 
 void GiftScript::LevelFunction() {
@@ -242,7 +243,7 @@ void GiftScript::LevelFunction() {
 }
 
 void GiftScript::LevelAction() {
-    Engine::current()->requestScene("MapScene");
+    services().requestScene("MapScene");
 }
 
 void GiftScript::AddThirtyCoins() {

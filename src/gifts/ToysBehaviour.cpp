@@ -23,13 +23,13 @@ void ToysBehaviour::update() {
     object().setLocalEuler({rest.x, rest.y, rest.z + swing});
 }
 
-void ToysBehaviour::onPointerDown() {
+void ToysBehaviour::onPointerDown(const PointerEvent&) {
     if (!m_recorded) recordPose();
-    Utilities::Instance().playSound(object().name());
+    Utilities::Instance().playSound(object());
     m_wiggleLeft = kWiggleSeconds;
 }
 
-void ToysBehaviour::onPointerUp() {
+void ToysBehaviour::onPointerUp(const PointerEvent&) {
     Utilities& u = Utilities::Instance();
     const std::string& name = object().name();
     u.stopTween(name);

@@ -20,8 +20,8 @@ public:
     static constexpr float kWiggleSwings = 8;   ///< back-and-forth swings per second
 
     void update() override;
-    void onPointerDown() override;
-    void onPointerUp() override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
 
     bool poseRecorded() const { return m_recorded; }
     bool wiggling() const { return m_wiggleLeft > 0; }

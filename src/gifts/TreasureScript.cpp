@@ -16,7 +16,7 @@ void TreasureScript::PlayTreasureClosingSound() {
 void TreasureScript::play(const std::string& clip) {
     SceneObject& o = object();
     o.need(o.sound, "sound source").clip = clip;
-    Utilities::Instance().playSound(o.name());
+    Utilities::Instance().playSound(o);
 }
 
 } // namespace pk

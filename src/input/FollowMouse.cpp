@@ -1,14 +1,17 @@
 #include "input/FollowMouse.h"
 
-#include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
-#include "input/PointerWorld.h"
+#include "engine/scene/SceneServices.h"
 
 namespace pk {
 
 void FollowMouse::update() {
-    if (!Engine::current()->pointer().held()) return;
-    mousePosition = pointerWorld(scene(), 0);
+    // Not a handler of its object: it follows the finger anywhere, so it reads
+    // this frame's pointer from its scene's services.
+    const PointerEvent& e = services().pointerEvent();
+    if (!e.held) return;
+    mousePosition = e.worldAt(0);
     SceneObject& o = object();
     Vec3 p = o.worldPosition();
     o.setWorldPosition(

@@ -1,9 +1,8 @@
 #include "input/Haul.h"
 
 #include "core/Utilities.h"
-#include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
-#include "input/PointerWorld.h"
 
 #include <utility>
 
@@ -19,10 +18,9 @@ void notify(const Haul::Notification& listeners) {
 
 // The finger's x on a fixed screen row: only the x of the finger moves the slider.
 // Any row would do, since the press's offset keeps the object's own height.
-Vec3 fingerOnRow(const Scene& scene, float depth) {
-    Engine& engine = *Engine::current();
-    Vec2 px{engine.pointer().screen().x, static_cast<float>(engine.viewport().height)};
-    return screenToWorldAt(scene, px, depth);
+Vec3 fingerOnRow(const PointerEvent& e, float depth) {
+    Vec2 px{e.screen.x, static_cast<float>(e.camera.viewport.height)};
+    return e.camera.screenToWorld(px, depth);
 }
 
 } // namespace
@@ -32,26 +30,26 @@ Vec2& Haul::setPosOnUP() {
     return place;
 }
 
-void Haul::onPointerDown() {
+void Haul::onPointerDown(const PointerEvent& e) {
     // Multi-touch is off for the whole game already: the engine tracks one finger.
     m_pressed = true;
     Vec3 world = object().worldPosition();
-    offset = world - fingerOnRow(scene(), screenPoint.z);
+    offset = world - fingerOnRow(e, screenPoint.z);
     setPosOnUP() = {world.x, world.y};
     notify(ActionDownEvent);
 }
 
-void Haul::onPointerDrag() {
+void Haul::onPointerDrag(const PointerEvent& e) {
     if (!m_pressed) return;
     SceneObject& o = object();
-    o.setWorldPosition(fingerOnRow(scene(), screenPoint.z) + offset);
+    o.setWorldPosition(fingerOnRow(e, screenPoint.z) + offset);
     float x = o.localPosition().x;
-    if (x > kReach) Utilities::Instance().changePosition(o.name(), kReach, 0);
-    if (x < -kReach) Utilities::Instance().changePosition(o.name(), -kReach, 0);
+    if (x > kReach) Utilities::Instance().changePosition(o, kReach, 0);
+    if (x < -kReach) Utilities::Instance().changePosition(o, -kReach, 0);
     notify(ActionMoveEvent);
 }
 
-void Haul::onPointerUp() {
+void Haul::onPointerUp(const PointerEvent&) {
     if (!std::exchange(m_pressed, false)) return;
     // The game never hides the system pointer; the object stays where it is.
     notify(ActionUpEvent);

@@ -17,9 +17,9 @@ class Haul : public Script {
 public:
     using Notification = std::vector<std::function<void()>>;
 
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerDrag(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
 
     /// World x and y at the last press, shared by every Haul; kept, never read.
     static Vec2& setPosOnUP();

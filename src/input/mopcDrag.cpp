@@ -1,19 +1,15 @@
 #include "input/mopcDrag.h"
 
 #include "core/Utilities.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
-#include "input/DragFeedback.h"
-#include "input/DropRules.h"
-#include "input/PointerWorld.h"
+#include "input/Drops.h"
+#include "rules/DragFeedback.h"
 
 #include <utility>
 
 namespace pk {
 namespace {
-
-// The finger pad for spreading ketchup is rubbed over the pizza for a long time:
-// its press and release make no sound.
-constexpr std::string_view kSilentPad = "prepRect";
 
 void notify(const mopcDrag::Notification& listeners) {
     for (const auto& fn : listeners)
@@ -35,35 +31,35 @@ void mopcDrag::start() {
     objectSortingOrder = object().sprite ? object().sprite->order : 0;
 }
 
-void mopcDrag::onPointerDown() {
+void mopcDrag::onPointerDown(const PointerEvent& e) {
     m_pressed = true;
     SceneObject& o = object();
     Vec3 world = o.worldPosition();
-    offset = world - pointerWorld(scene(), screenPoint.z);
+    offset = world - e.worldAt(screenPoint.z);
     setPosOnUP() = {world.x, world.y};
-    if (o.name() != kSilentPad) Utilities::Instance().playSound("mouseDown_s");
+    if (o.name() != kSilentDrag) Utilities::Instance().playSound("mouseDown_s");
     if (const DragFeedback* row = findFeedback(sceneName, o.name()))
-        row->press({o.name(), objectSortingOrder});
+        row->press({o, o.name(), objectSortingOrder});
     notify(ActionDownEvent);
 }
 
-void mopcDrag::onPointerDrag() {
+void mopcDrag::onPointerDrag(const PointerEvent& e) {
     if (!m_pressed) return;
     SceneObject& o = object();
-    o.setWorldPosition(pointerWorld(scene(), screenPoint.z) + offset);
+    o.setWorldPosition(e.worldAt(screenPoint.z) + offset);
     Vec3 pivot = o.worldPosition();
     applyDropRules(o, sceneName, {pivot.x, pivot.y});
     notify(ActionMoveEvent);
 }
 
-void mopcDrag::onPointerUp() {
+void mopcDrag::onPointerUp(const PointerEvent&) {
     if (!std::exchange(m_pressed, false)) return;
     // The game never hides the system pointer, so there is nothing to show again.
     SceneObject& o = object();
     o.setWorldPosition({setPosOnUP().x, setPosOnUP().y, 0});
-    if (o.name() != kSilentPad) Utilities::Instance().playSound("mouseUp_s");
+    if (o.name() != kSilentDrag) Utilities::Instance().playSound("mouseUp_s");
     if (const DragFeedback* row = findFeedback(sceneName, o.name()))
-        row->release({o.name(), objectSortingOrder});
+        row->release({o, o.name(), objectSortingOrder});
     notify(ActionUpEvent);
 }
 

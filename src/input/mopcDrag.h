@@ -21,11 +21,11 @@ public:
     using Notification = std::vector<std::function<void()>>;
 
     void start() override;
-    void onPointerDown() override;
+    void onPointerDown(const PointerEvent& e) override;
     /// Every frame while held after a press on this object, moved or not.
-    void onPointerDrag() override;
+    void onPointerDrag(const PointerEvent& e) override;
     /// Reached only when no drop has ended the drag.
-    void onPointerUp() override;
+    void onPointerUp(const PointerEvent& e) override;
 
     /// World x and y of the object at the last press, shared by every drag
     /// component: only one object is ever dragged at a time.

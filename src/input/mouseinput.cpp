@@ -1,9 +1,9 @@
 #include "input/mouseinput.h"
 
 #include "core/Utilities.h"
-#include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
-#include "input/PointerWorld.h"
+#include "engine/scene/SceneServices.h"
 
 #include <utility>
 
@@ -11,12 +11,15 @@ namespace pk {
 
 void mouseinput::start() {
     // A finger already down when the component starts did not go down now.
-    m_wasHeld = Engine::current()->pointer().held();
+    m_wasHeld = services().pointerEvent().held;
 }
 
 void mouseinput::update() {
-    object().setWorldPosition(pointerWorld(scene(), Distance));
-    bool held = Engine::current()->pointer().held();
+    // The finger anywhere on the screen, not only on this object: this frame's
+    // pointer as the scene's services hold it.
+    const PointerEvent& e = services().pointerEvent();
+    object().setWorldPosition(e.worldAt(Distance));
+    bool held = e.held;
     bool wasHeld = std::exchange(m_wasHeld, held);
     if (held && !wasHeld) Utilities::Instance().playParticle("particles");
     if (!held && wasHeld) Utilities::Instance().stopParticle("particles");

@@ -4,12 +4,13 @@
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
 #include "effects/Flips.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
-#include "kitchen/KitchenArrival.h"
+#include "rules/DoughShaping.h"
+#include "rules/KitchenArrival.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,7 +45,7 @@ float& zoomOf(SceneObject& camera) {
 // --- Opening -------------------------------------------------------------------------
 
 void CreatingElements::start() {
-    Engine::current()->setTimeScale(kKitchenTimeScale);
+    services().setTimeScale(kKitchenTimeScale);
     Script::start(Main(), "Main");
 }
 
@@ -121,7 +122,7 @@ void CreatingElements::MoveZoomCamera(float zoomVal, float xPos, float yPos) {
 }
 
 Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
-    Engine::current()->setTimeScale(kZoomTimeScale);
+    services().setTimeScale(kZoomTimeScale);
 
     // A longer zoom lets the zoom lead before the camera starts to travel.
     scene().tweens().request(sceneCamera(scene()), TweenKind::Move,
@@ -144,7 +145,7 @@ Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
         co_await wait(kZoomStep);
     }
 
-    Engine::current()->setTimeScale(kKitchenTimeScale);
+    services().setTimeScale(kKitchenTimeScale);
 }
 
 // --- The dough's ingredients ----------------------------------------------------------
@@ -583,30 +584,6 @@ Sequence CreatingElements::MixerOnAction() {
 
 // --- Pouring and shaping the dough ------------------------------------------------------
 
-namespace {
-
-// What the dough left in the bowl does after each pass: it shrinks, and from
-// the second pass on it settles lower as the bowl empties.
-struct LeftInBowl {
-    const char* doughType;
-    bool moves;
-    float x, y, scale;
-};
-constexpr LeftInBowl kLeftInBowl[] = {
-    {"circular", false, 0, 0, 0.85f},
-    {"kitty", true, 0, 0, 0.7f},
-    {"heart", true, 0, -0.03f, 0.55f},
-    {"star", true, 0, -0.05f, 0.4f},
-};
-
-const LeftInBowl& leftInBowl(const std::string& doughType) {
-    for (const LeftInBowl& l : kLeftInBowl)
-        if (doughType == l.doughType) return l;
-    throw std::logic_error("no dough is being shaped (doughType '" + doughType + "')");
-}
-
-} // namespace
-
 void CreatingElements::PouringDough() {
     // Checked before anything changes: without a dough being shaped the bowl
     // would pour with no idea how much to leave in it.
@@ -763,35 +740,6 @@ Sequence CreatingElements::FlattenDoughAction() {
     offer(doughType + "Mould");
 }
 
-namespace {
-
-// The three moulds in the order they cut; each differs from the others only here.
-struct MouldPass {
-    const char* mould;     // also names its hint (+ "Ind"), dough and cut piece
-    const char* dough;     // the shaped dough left on the board
-    const char* piece;     // the cut-away rest of the flat dough
-    float waitAfterDough;  // seconds after the dough slides away
-    const char* sound;     // then this sound...
-    float waitAfterSound;  // ...and this wait
-    const char* nextMould; // scaled in for the next pass; nullptr after the last
-    float pieceX;          // where the cut piece is put back, under the dough
-    const char* nextType;  // the dough shaped next; nullptr: the dough is finished
-};
-constexpr MouldPass kMouldPasses[] = {
-    {"kittyMould", "kittyDough", "kittyDoughCutPiece", 0.5f, "appear_s", 0.5f, "heartMould", 0,
-     "heart"},
-    {"heartMould", "heartDough", "heartDoughCutPiece", 1, "appear_s", 0.5f, "starMould", 0, "star"},
-    {"starMould", "starDough", "starDoughCutPiece", 1, "oldSwish", 0.2f, nullptr, 0.05f, nullptr},
-};
-
-const MouldPass& mouldPass(std::string_view mould) {
-    for (const MouldPass& m : kMouldPasses)
-        if (mould == m.mould) return m;
-    throw std::logic_error("no mould named '" + std::string(mould) + "'");
-}
-
-} // namespace
-
 void CreatingElements::KittyMould() {
     cutWith("kittyMould");
 }
@@ -920,7 +868,7 @@ void CreatingElements::MapFunction() {
 }
 
 void CreatingElements::MapAction() {
-    Engine::current()->requestScene("MapScene");
+    services().requestScene("MapScene");
 }
 
 } // namespace pk

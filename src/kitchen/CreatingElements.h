@@ -2,7 +2,7 @@
 // The kitchen's script on "CreatingElements": the opening dialogue, the arrival,
 // the camera zoom between tasks, the cheer after each task, the dough's steps
 // (the drag component starts them on a drop) and the way out to the map.
-// Not the drop rules (input/DropRules) nor the pulse and the drag themselves.
+// Not the drop rules (rules/DropRules) nor the pulse and the drag themselves.
 
 #include "engine/scene/Script.h"
 

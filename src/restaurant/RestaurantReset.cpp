@@ -4,7 +4,7 @@
 #include "core/Utilities.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
-#include "restaurant/RestaurantObjects.h"
+#include "restaurant/ServingScript.h"
 
 #include <algorithm>
 #include <string>
@@ -28,26 +28,25 @@ void removePieces(const Scene& scene, std::string_view layer) {
 // the next order bubble brings the ordered one back.
 void resetPizzaBase(SceneObject& base) {
     Utilities& u = Utilities::Instance();
-    const std::string name = nameOf(base);
     if (base.getByType("mopcDrag")) {
-        u.destroyDrag(name);
-        u.destroyBC2D(name);
-        u.stopTween(name);
-        u.destroyScaleBtn(name);
+        u.destroyGOdrag(base);
+        u.destroyBC2D(base);
+        u.stopTween(base);
+        u.destroyGOscaleBtnEffect(base);
     }
-    auto park = [&](const std::string& n, int order) {
-        u.changeScaleToZero(n);
-        u.changePosition(n, 0, 0);
-        u.changeRotation(n, 0, 0, 0);
-        u.SpriteEnableDisable(n, true);
-        u.changeSpriteOrder(n, order);
+    auto park = [&](SceneObject& o, int order) {
+        u.changeScaleToZero(o);
+        u.changePosition(o, 0, 0);
+        u.changeRotation(o, 0, 0, 0);
+        u.SpriteEnableDisable(o, true);
+        u.changeSpriteOrder(o, order);
     };
-    park(name, kPizzaBaseOrder);
-    park(name + "Ref", kPizzaBaseRefOrder);
+    park(base, kPizzaBaseOrder);
+    park(u.find(base.name() + "Ref"), kPizzaBaseRefOrder);
     Script* dispenser = base.getByType("ElementPrefab");
-    if (!dispenser) throw MissingPartError(name, "ElementPrefab");
+    if (!dispenser) throw MissingPartError(base.name(), "ElementPrefab");
     dispenser->enabled = false;
-    u.enableDisablePC(name, false);
+    u.enableDisablePC(base, false);
 }
 
 void resetBites(const Scene& scene) {
@@ -56,7 +55,7 @@ void resetBites(const Scene& scene) {
     SceneObject& masks = scene.find("depthMask");
     for (std::size_t i = 0; i < masks.childCount(); ++i) {
         SceneObject& mask = masks.child(i);
-        u.SpriteEnableDisable(nameOf(mask), false);
+        u.SpriteEnableDisable(mask, false);
         mask.setLocalScale({0.5f, 0.5f, 1}); // the facade's scale calls flatten z
     }
 }
@@ -68,13 +67,13 @@ void resetPanel(const Scene& scene, std::string_view panel, float x) {
     u.SpriteEnableDisable(panel, true);
     SceneObject& p = scene.find(panel);
     for (std::size_t i = 0; i < p.childCount(); ++i) {
-        const std::string icon = nameOf(p.child(i));
+        SceneObject& icon = p.child(i);
         u.changeRotation(icon, 0, 0, 0);
         u.changeScaleEven(icon, 0.9f);
         u.SpriteEnableDisable(icon, true);
         u.changeSpriteOrder(icon, 61);
         u.buttonEnableDisable(icon, false);
-        setJelly(scene, icon, false);
+        u.jellyEnableDisable(icon, false);
     }
 }
 
@@ -112,17 +111,16 @@ void clearOrderBubble(const Scene& scene, std::string_view bubble,
     u.changeSpriteOrder(bubble, 3);
     u.SpriteEnableDisable(bubble, false);
     u.buttonEnableDisable(bubble, false);
-    setJelly(scene, bubble, true);
+    u.jellyEnableDisable(bubble, true);
     SceneObject& b = scene.find(bubble);
     for (std::size_t g = 0; g < b.childCount(); ++g) {
         SceneObject& group = b.child(g);
-        u.changeScaleToZero(nameOf(group));
+        u.changeScaleToZero(group);
         for (std::size_t p = 0; p < group.childCount(); ++p) {
             SceneObject& picture = group.child(p);
             if (!isFlavourTag(picture.tag())) continue;
-            const std::string name = nameOf(picture);
-            u.SpriteEnableDisable(name, false);
-            if (flavourOrder) u.changeSpriteOrder(name, *flavourOrder);
+            u.SpriteEnableDisable(picture, false);
+            if (flavourOrder) u.changeSpriteOrder(picture, *flavourOrder);
         }
     }
 }
@@ -164,7 +162,7 @@ void resetRestaurant(Scene& scene, const std::vector<SceneObject*>& customers,
         u.SpriteEnableDisable(button, true);
         u.buttonEnableDisable(button, true);
         u.changeSpriteOrder(button, 50);
-        setJelly(scene, button, true);
+        u.jellyEnableDisable(button, true);
     }
 
     timeMeter.setActive(false);

@@ -3,29 +3,35 @@
 #include "ads/Analytics.h"
 #include "ads/RewardedVideoScript.h"
 #include "core/GameManager.h"
-#include "core/Levels.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
-#include "restaurant/AdPlacements.h"
 #include "restaurant/CustomerChoice.h"
+#include "restaurant/Interstitials.h"
 #include "restaurant/LevelCheck.h"
-#include "restaurant/PriceBands.h"
-#include "restaurant/RestaurantObjects.h"
 #include "restaurant/RestaurantReset.h"
 #include "restaurant/TimeScript.h"
-#include "restaurant/VisitTables.h"
+#include "rules/Levels.h"
+#include "rules/PriceBands.h"
+#include "rules/ScriptCalls.h"
+#include "rules/VisitTables.h"
 
 #include <array>
 #include <string>
 
 namespace pk {
+
+SceneObject& need(SceneObject* field, const char* fieldName) {
+    if (!field) throw std::runtime_error(std::string("ServingScript.") + fieldName + " is not set");
+    return *field;
+}
+
 namespace {
 
 constexpr float kPatience = 120;     // seconds each customer waits
@@ -62,8 +68,8 @@ std::string cameraName(const Scene& scene) {
     return camera->name();
 }
 
-TimeScript& patienceTimer(const Scene& scene) {
-    SceneObject& bar = anyNamed(scene, "timerImg");
+TimeScript& patienceTimer() {
+    SceneObject& bar = u().anyNamed("timerImg");
     auto* timer = bar.get<TimeScript>();
     if (!timer) throw MissingPartError(bar.name(), "TimeScript");
     return *timer;
@@ -82,11 +88,14 @@ template <class F> void forEachButtonCalling(SceneObject& root, std::string_view
 }
 
 // The children of `parent` tagged `tag`, each by its (unique) name.
-template <class F>
-void forEachTagged(const Scene& scene, std::string_view parent, std::string_view tag, F&& fn) {
-    SceneObject& p = scene.find(parent);
+template <class F> void forEachTagged(SceneObject& p, std::string_view tag, F&& fn) {
     for (std::size_t i = 0; i < p.childCount(); ++i)
         if (p.child(i).tag() == tag) fn(p.child(i));
+}
+
+template <class F>
+void forEachTagged(const Scene& scene, std::string_view parent, std::string_view tag, F&& fn) {
+    forEachTagged(scene.find(parent), tag, fn);
 }
 
 } // namespace
@@ -94,10 +103,11 @@ void forEachTagged(const Scene& scene, std::string_view parent, std::string_view
 // --- Arrival and order -------------------------------------------------------------
 
 void ServingScript::start() {
-    Engine::current()->setTimeScale(1);
+    services().setTimeScale(1);
     analytics::levelStarted();
     GameManager& gm = GameManager::Instance();
-    setAnyText(scene(), "coinCountText", std::to_string(progress::get(progress::TotalCoins)));
+    u().setAnyText("coinCountText",
+                   std::to_string(progress::get(services().store(), progress::TotalCoins)));
     u().changeText("levelNumber", std::to_string(gm.levelNo));
     u().changeText("customerNumber", std::to_string(gm.customerNo));
     u().changeText("coinNumber", std::to_string(gm.coinNo));
@@ -106,18 +116,18 @@ void ServingScript::start() {
 }
 
 void ServingScript::ChooseCharacterAndPizza() {
-    TimeScript& timer = patienceTimer(scene());
+    TimeScript& timer = patienceTimer();
     timer.maxTime = kPatience;
     timer.ResetTime();
-    setFill(timer.object(), 1);
+    u().setFill(timer.object(), 1);
 
     GameManager& gm = GameManager::Instance();
     gm.customerArrived = true;
     gm.customerServed = false;
 
-    randCustomer = customerAfter(Random::shared().range(0, 3), gm.prevCustomer);
-    randShape = Random::shared().range(0, 4);
-    randFlavor = Random::shared().range(0, 3);
+    randCustomer = customerAfter(services().random().range(0, 3), gm.prevCustomer);
+    randShape = services().random().range(0, 4);
+    randFlavor = services().random().range(0, 3);
 
     customer = customers.at(static_cast<std::size_t>(randCustomer));
     flavor = flavors.at(static_cast<std::size_t>(randFlavor));
@@ -149,7 +159,7 @@ void ServingScript::MoveInCharacter() {
     log::debug("moveInCharacter");
     const std::string who = need(customer, "customer").name();
     u().playSound("walk_s");
-    setAnimatorBool(scene(), who, "isWalking", true);
+    u().setAnimatorBool(who, "isWalking", true);
     TweenRequest walk{.x = kCounterX, .local = true, .time = kWalkTime, .ease = Ease::Linear};
     sendOnComplete(walk, object(), std::string("OrderPizza"));
     scene().tweens().request(*customer, TweenKind::Move, std::move(walk));
@@ -157,7 +167,7 @@ void ServingScript::MoveInCharacter() {
 
 void ServingScript::OrderPizza() {
     u().stopSound("walk_s");
-    setAnimatorBool(scene(), need(customer, "customer").name(), "isWalking", false);
+    u().setAnimatorBool(need(customer, "customer").name(), "isWalking", false);
     onTaskComplete();
     invoke("ShowPopUp", 1);
 }
@@ -165,11 +175,11 @@ void ServingScript::OrderPizza() {
 void ServingScript::ShowPopUp() {
     SceneObject& meter = need(timeMeter, "timeMeter");
     meter.setActive(true);
-    TimeScript& timer = patienceTimer(scene());
+    TimeScript& timer = patienceTimer();
     if (meter.childCount() > 0 && meter.child(0).activeInHierarchy())
         if (auto* first = meter.child(0).get<TimeScript>()) {
             first->maxTime = timer.maxTime;
-            setFill(first->object(), 1);
+            u().setFill(first->object(), 1);
             first->ResetTime();
         }
     GameManager::Instance().timePass = true;
@@ -179,25 +189,21 @@ void ServingScript::ShowPopUp() {
     u().SpriteEnableDisable(bubble, true);
     u().buttonEnableDisable(bubble, true);
     forEachTagged(scene(), bubble, shape, [&](SceneObject& group) {
-        const std::string g = nameOf(group);
-        u().changeScaleToOne(g);
-        forEachTagged(scene(), g, flavor, [&](SceneObject& picture) {
-            u().SpriteEnableDisable(nameOf(picture), true);
-        });
+        u().changeScaleToOne(group);
+        forEachTagged(group, flavor,
+                      [&](SceneObject& picture) { u().SpriteEnableDisable(picture, true); });
     });
 
     // The plate now carries the empty base of the ordered shape, tappable.
     forEachTagged(scene(), "woodenPlate", shape, [&](SceneObject& base) {
-        const std::string b = nameOf(base);
-        u().changeScaleToOne(b);
-        u().enableDisablePC(b, true);
+        u().changeScaleToOne(base);
+        u().enableDisablePC(base, true);
     });
 
     forEachTagged(scene(), "referencePopUp", shape, [&](SceneObject& reference) {
-        const std::string r = nameOf(reference);
-        u().changeScaleEven(r, 0.75f);
-        forEachTagged(scene(), r, flavor,
-                      [&](SceneObject& layer) { u().SpriteEnableDisable(nameOf(layer), true); });
+        u().changeScaleEven(reference, 0.75f);
+        forEachTagged(reference, flavor,
+                      [&](SceneObject& layer) { u().SpriteEnableDisable(layer, true); });
     });
 }
 
@@ -228,7 +234,8 @@ void ServingScript::CustomerMoveOutOnFail() {
     // whose plate would travel on and offer the reset pizza for dragging.
     GameManager::Instance().timePass = false;
     cancelInvoke("LoadPrepSceneEffect");
-    if (SceneObject* station = scene().tryFind("PreppingPizza")) station->send("StopBaking");
+    if (SceneObject* station = scene().tryFind(kStopBaking.holder))
+        station->send(kStopBaking.method);
 
     ResetEverything();
     u().changePosition3d(cameraName(scene()), 0, 0, -10);
@@ -241,9 +248,9 @@ void ServingScript::ResetCustomerPosition() {
     for (SceneObject* c : customers) {
         SceneObject& who = need(c, "customers");
         Vec3 at = who.localPosition();
-        u().changePosition3d(who.name(), kRestingX, at.y, at.z);
-        u().changeRotation(who.name(), 0, 0, 0);
-        setAnimatorBool(scene(), who.name(), "isWalking", false);
+        u().changePosition3d(who, kRestingX, at.y, at.z);
+        u().changeRotation(who, 0, 0, 0);
+        u().setAnimatorBool(who, "isWalking", false);
     }
     log::debug("Show Level Failed Prompt!");
     setMood("isSad");
@@ -267,7 +274,7 @@ Sequence ServingScript::PlayEatingAnimationAction() {
         u().moveWithTime(who, place->x, place->y, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
 
-    setAnimatorBool(scene(), who, "isEating", true);
+    u().setAnimatorBool(who, "isEating", true);
     co_await wait(0.3f);
 
     u().playSound("chomp_s");
@@ -275,7 +282,7 @@ Sequence ServingScript::PlayEatingAnimationAction() {
         u().SpriteEnableDisable("eatMask" + std::to_string(bite), true);
         if (bite <= kLastPausedBite) co_await wait(0.5f);
     }
-    setAnimatorBool(scene(), who, "isEating", false);
+    u().setAnimatorBool(who, "isEating", false);
     u().stopSound("chomp_s");
     co_await wait(0.5f);
 
@@ -292,8 +299,9 @@ Sequence ServingScript::PlayEatingAnimationAction() {
     onTaskComplete();
     co_await wait(0.5f);
 
-    progress::createIfMissing(progress::IsRated);
-    if (progress::get(progress::IsRated) == 0) need(ratingMenu, "ratingMenu").setActive(true);
+    progress::createIfMissing(services().store(), progress::IsRated);
+    if (progress::get(services().store(), progress::IsRated) == 0)
+        need(ratingMenu, "ratingMenu").setActive(true);
 
     u().SpriteEnableDisable("woodenPlate", true);
     u().changeSpriteOrder("woodenPlate", 2);
@@ -305,7 +313,7 @@ Sequence ServingScript::PlayEatingAnimationAction() {
 void ServingScript::walkOut(const char* onArrival) {
     const std::string who = need(customer, "customer").name();
     u().changeRotation(who, 0, 180, 0);
-    setAnimatorBool(scene(), who, "isWalking", true);
+    u().setAnimatorBool(who, "isWalking", true);
     u().playSound("walk_s");
     TweenRequest walk{.x = kRestingX, .local = true, .time = kWalkTime, .ease = Ease::Linear};
     sendOnComplete(walk, object(), std::string(onArrival));
@@ -327,10 +335,10 @@ Sequence ServingScript::TakeCoinsAction() {
 
     GameManager& gm = GameManager::Instance();
     gm.earnedCoins = coinsFor(gm.servedTime);
-    int total = progress::get(progress::TotalCoins) + gm.earnedCoins;
-    progress::set(progress::TotalCoins, total);
+    int total = progress::get(services().store(), progress::TotalCoins) + gm.earnedCoins;
+    progress::set(services().store(), progress::TotalCoins, total);
     gm.earnedCoinsInLevel += gm.earnedCoins;
-    setAnyText(scene(), "coinCountText", std::to_string(total));
+    u().setAnyText("coinCountText", std::to_string(total));
     log::debug("customerNumber: " + std::to_string(gm.customerCount));
     log::debug("customerTarger: " + std::to_string(gm.customerNo));
     m_coinsPaying = false;
@@ -356,9 +364,9 @@ void ServingScript::update() {
     if (!gm.reward) return;
     gm.reward = false;
     // Coins for the purse only: they never help to pass a level.
-    int total = progress::get(progress::TotalCoins) + 30;
-    progress::set(progress::TotalCoins, total);
-    setAnyText(scene(), "coinCountText", std::to_string(total));
+    int total = progress::get(services().store(), progress::TotalCoins) + 30;
+    progress::set(services().store(), progress::TotalCoins, total);
+    u().setAnyText("coinCountText", std::to_string(total));
 }
 
 // --- Level result and the cards ------------------------------------------------------
@@ -367,7 +375,7 @@ void ServingScript::CheckForLevelComplete() {
     log::debug("isReady: " + text(isReady));
     const std::string who = need(customer, "customer").name();
     u().changeSoundVolume("tick_s", 0);
-    setAnimatorBool(scene(), who, "isWalking", false);
+    u().setAnimatorBool(who, "isWalking", false);
     u().stopSound("walk_s");
     u().changeRotation(who, 0, 0, 0);
 
@@ -438,7 +446,7 @@ void ServingScript::decideLevelResult() {
     log::debug("LevelPassed");
     showCard(true);
     // Also when lower than the stored value: replaying an old level lowers it.
-    progress::set(progress::LevelCompletedNo, gm.levelNo);
+    progress::set(services().store(), progress::LevelCompletedNo, gm.levelNo);
     // There is no level after the last one to go on to.
     forEachButtonCalling(need(LevelPassedPrompt, "LevelPassedPrompt"), "LoadNextLevel",
                          [&](SceneObject& b) { b.setActive(gm.levelNo < kLevelCount); });
@@ -447,7 +455,7 @@ void ServingScript::decideLevelResult() {
 
 Sequence ServingScript::celebration() {
     countAdEventAndShow(kAfterPass);
-    int mood = Random::shared().range(1, kCelebrationMoods + 1);
+    int mood = services().random().range(1, kCelebrationMoods + 1);
     GameManager::Instance().failedAdCount = 0;
     setMood("isExcited" + std::to_string(mood));
 
@@ -462,7 +470,7 @@ Sequence ServingScript::celebration() {
 
 void ServingScript::setMood(std::string_view mood) {
     for (std::string_view m : kMoods)
-        setAnimatorBool(scene(), "Body", m, m == mood);
+        u().setAnimatorBool("Body", m, m == mood);
 }
 
 void ServingScript::showCard(bool passed) {
@@ -475,7 +483,7 @@ void ServingScript::ReloadFunction() {
     clearLevelCounters();
     GameManager& gm = GameManager::Instance();
     applyLevel(gm, replayLevel(gm.levelNo));
-    Engine::current()->requestScene("ServingScene");
+    services().requestScene("ServingScene");
 }
 
 void ServingScript::LoadNextLevel() {
@@ -484,11 +492,11 @@ void ServingScript::LoadNextLevel() {
     clearLevelCounters();
 
     // The button follows the stored progress, not the level just played.
-    int passed = progress::get(progress::LevelCompletedNo);
+    int passed = progress::get(services().store(), progress::LevelCompletedNo);
     if (passed >= kLevelCount) {
         // Every level is passed: there is no next one, the map shows them all.
         log::debug("showMap");
-        Engine::current()->requestScene("MapScene");
+        services().requestScene("MapScene");
         return;
     }
     LevelChoice next = nextLevel(passed < 0 ? 0 : passed); // a damaged value starts over
@@ -496,13 +504,13 @@ void ServingScript::LoadNextLevel() {
         log::debug(
             std::string(kNextLevelLogs.at(static_cast<std::size_t>(next.targets->customerNo - 1))));
     applyLevel(GameManager::Instance(), next);
-    Engine::current()->requestScene("ServingScene");
+    services().requestScene("ServingScene");
 }
 
 void ServingScript::leaveRestaurant(const char* logLine, const char* sceneName) {
     log::debug(logLine);
     clearLevelCounters();
-    Engine::current()->requestScene(sceneName);
+    services().requestScene(sceneName);
 }
 
 void ServingScript::ShowMap() {
@@ -519,7 +527,7 @@ void ServingScript::OpenGiftScene() {
 }
 
 void ServingScript::LoadGiftScene() {
-    Engine::current()->requestScene("GiftScene");
+    services().requestScene("GiftScene");
 }
 
 void ServingScript::ResetEverything() {

@@ -12,6 +12,9 @@
 
 namespace pk {
 
+/// `field` must be set: a scene-data reference the scene file left empty throws.
+SceneObject& need(SceneObject* field, const char* fieldName);
+
 class ServingScript : public Script {
 public:
     // Scene data.

@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/Utilities.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
-#include "input/PointerWorld.h"
 
 #include <string>
 
@@ -37,9 +37,9 @@ const Slot* slotFor(std::string_view vegetable) {
 
 } // namespace
 
-void ElementPrefab::onPointerDown() {
+void ElementPrefab::onPointerDown(const PointerEvent& e) {
     Utilities::Instance().playSound("click_s");
-    Vec3 at = pointerWorld(scene(), 0);
+    Vec3 at = e.worldAt(0);
 
     const GameManager& game = GameManager::Instance();
     const Slot* slot = slotFor(game.elementSelected);

@@ -12,7 +12,7 @@ class SceneObject;
 
 class ElementPrefab : public Script {
 public:
-    void onPointerDown() override;
+    void onPointerDown(const PointerEvent& e) override;
 
     // The template of one piece of each vegetable (scene data).
     SceneObject* mushroomPrefab = nullptr;

@@ -6,8 +6,8 @@
 #include "core/VoiceLines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
-#include "station/Recipes.h"
-#include "station/StationObjects.h"
+#include "rules/Recipes.h"
+#include "rules/ScriptCalls.h"
 
 #include <array>
 #include <string_view>
@@ -70,7 +70,7 @@ void setGuideText(SceneObject& text, std::string_view line) {
     if (text.uiText)
         text.uiText->text = std::string(line);
     else
-        Utilities::Instance().changeText(text.name(), line);
+        Utilities::Instance().changeText(text, line);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void PreppingPizza::update() {
     bool any = false;
     for (std::size_t i = 0; i < kVegetableCount; ++i) {
         const Vegetable& v = vegetables()[i];
-        present[i] = liveChildCount(scene(), layerOf(v)) > 0;
+        present[i] = Utilities::Instance().liveChildCount(layerOf(v)) > 0;
         game().*v.flag = present[i];
         any = any || present[i];
     }
@@ -113,8 +113,8 @@ void PreppingPizza::CloseRefPopUpFunction() {
             u.buttonEnableDisable(v.icon, true);
     } else if (u.getXScale(pizzaPart("KetchupLayer")) >= 1) {
         u.buttonEnableDisable(kCheeseIcon, true);
-    } else if (componentOf(scene(), kPad, "mopcDrag")) {
-        componentEnableDisable(scene(), kPad, "mopcDrag", true); // rubbing resumes
+    } else if (Utilities::Instance().componentOf(kPad, "mopcDrag")) {
+        Utilities::Instance().componentEnableDisable(kPad, "mopcDrag", true); // rubbing resumes
     } else {
         activeKetchupIconBtn();
     }
@@ -131,8 +131,8 @@ void PreppingPizza::HintFunction() {
     u.buttonEnableDisable(kCheeseIcon, false);
     for (const Vegetable& v : vegetables())
         u.buttonEnableDisable(v.icon, false);
-    if (componentOf(scene(), kPad, "mopcDrag"))
-        componentEnableDisable(scene(), kPad, "mopcDrag", false);
+    if (Utilities::Instance().componentOf(kPad, "mopcDrag"))
+        Utilities::Instance().componentEnableDisable(kPad, "mopcDrag", false);
 }
 
 // --- Ketchup ------------------------------------------------------------------------
@@ -141,17 +141,17 @@ void PreppingPizza::activeKetchupIconBtn() {
     Utilities& u = Utilities::Instance();
     u.playSound("correct_s");
     u.buttonEnableDisable(kKetchupIcon, true);
-    jellyEnableDisable(scene(), kKetchupIcon, true);
+    Utilities::Instance().jellyEnableDisable(kKetchupIcon, true);
 }
 
 void PreppingPizza::ketchupIconFunction() {
     Utilities::Instance().buttonEnableDisable(kKetchupIcon, false);
-    jellyEnableDisable(scene(), kKetchupIcon, false);
+    Utilities::Instance().jellyEnableDisable(kKetchupIcon, false);
     start(ketchupIconAction(), "ketchupIconAction");
 }
 
 Sequence PreppingPizza::ketchupIconAction() {
-    if (progress::get(progress::HintShown) == 0) {
+    if (progress::get(services().store(), progress::HintShown) == 0) {
         co_await Guide("guide_t2", "Rub your finger on pizza to spread Ketchup");
         onTaskComplete();
     }
@@ -165,7 +165,7 @@ void PreppingPizza::PrepRect() {
     u.destroyBC2D(kPad); // the next customer's addDrag gives it a fresh one
     u.changePosition(kPad, 0, 0);
     u.buttonEnableDisable(kCheeseIcon, true);
-    jellyEnableDisable(scene(), kCheeseIcon, true);
+    Utilities::Instance().jellyEnableDisable(kCheeseIcon, true);
 }
 
 // --- Cheese and the vegetable step ----------------------------------------------------
@@ -173,7 +173,7 @@ void PreppingPizza::PrepRect() {
 void PreppingPizza::cheeseIconFunction() {
     Utilities& u = Utilities::Instance();
     u.buttonEnableDisable(kCheeseIcon, false);
-    jellyEnableDisable(scene(), kCheeseIcon, false);
+    Utilities::Instance().jellyEnableDisable(kCheeseIcon, false);
     u.SpriteEnableDisable(pizzaPart("CheeseLayer"), true);
     start(cheeseIconAction(), "cheeseIconAction");
 }
@@ -183,12 +183,12 @@ Sequence PreppingPizza::cheeseIconAction() {
     // The timer ran during that second: a customer gone by now took the station with it.
     if (customerWalkedOut()) co_return;
 
-    if (progress::get(progress::HintShown) == 0) {
+    if (progress::get(services().store(), progress::HintShown) == 0) {
         co_await Guide("guide_t1", "Click vegetable and tap on pizza to add that vegetable");
         co_await wait(1);
         // Only a whole cheese guide counts: a pizza left before this point hears
         // both guides again next time.
-        progress::set(progress::HintShown, 1);
+        progress::set(services().store(), progress::HintShown, 1);
     }
 
     Utilities& u = Utilities::Instance();
@@ -197,9 +197,9 @@ Sequence PreppingPizza::cheeseIconAction() {
     m_finished = false;
     for (const Vegetable& v : vegetables()) {
         u.buttonEnableDisable(v.icon, true);
-        jellyEnableDisable(scene(), v.icon, true);
+        Utilities::Instance().jellyEnableDisable(v.icon, true);
     }
-    componentEnableDisable(scene(), pizzaPart("Pizza"), "ElementPrefab", true);
+    Utilities::Instance().componentEnableDisable(pizzaPart("Pizza"), "ElementPrefab", true);
     u.changeSoundVolume("click_s", 1);
 }
 
@@ -276,7 +276,7 @@ void PreppingPizza::DonePreparingFunction() {
     u.buttonEnableDisable(kCheeseIcon, false);
     for (const Vegetable& v : vegetables()) {
         u.buttonEnableDisable(v.icon, false);
-        jellyEnableDisable(scene(), v.icon, false);
+        Utilities::Instance().jellyEnableDisable(v.icon, false);
     }
 
     collectPieces();
@@ -304,10 +304,10 @@ void PreppingPizza::bringInFrontOfTheOven() {
     Utilities& u = Utilities::Instance();
     constexpr int kInFront = 50;
     SceneObject& plate = scene().find("woodenPlate");
-    u.changeSpriteOrder(plate.name(), u.spriteOrder(plate.name()) + kInFront);
+    u.changeSpriteOrder(plate, u.spriteOrder(plate) + kInFront);
     for (std::size_t i = 0; i < plate.childCount(); ++i) {
         SceneObject& base = plate.child(i);
-        u.changeSpriteOrder(base.name(), u.spriteOrder(base.name()) + kInFront);
+        u.changeSpriteOrder(base, u.spriteOrder(base) + kInFront);
         for (std::size_t j = 0; j < base.childCount(); ++j) {
             SceneObject& layer = base.child(j);
             if (layer.sprite) layer.sprite->order += kInFront;
@@ -388,7 +388,7 @@ Sequence PreppingPizza::BakingInOven() {
     if (customerWalkedOut()) co_return;
 
     u.enableDisablePC(pizza, false); // no more pieces
-    componentEnableDisable(scene(), pizza, "ElementPrefab", false);
+    Utilities::Instance().componentEnableDisable(pizza, "ElementPrefab", false);
     co_await wait(0.5f);
     if (customerWalkedOut()) co_return;
 
@@ -410,6 +410,7 @@ void PreppingPizza::StopBaking() {
     Utilities& u = Utilities::Instance();
     u.stopTween("circle");
     u.changeScaleToZero("circle");
+    u.stopSound("oven_s"); // it hums for the whole bake, so a bake cut short stops it
 }
 
 // --- Handing over -----------------------------------------------------------------------------
@@ -427,7 +428,8 @@ Sequence PreppingPizza::TakeToMouthAction(std::string pza) {
     co_await wait(0.2f);
     Utilities::Instance().moveWithTime(pza, 4.9f, 13.5f, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
-    callScript(scene(), "ServingScene", "ServingScript", "PlayEatingAnimation");
+    const ScriptCall& meal = kPlayEatingAnimation;
+    Utilities::Instance().callScript(meal.holder, meal.type, meal.method);
 }
 
 } // namespace pk

@@ -29,24 +29,25 @@ protected:
 
 TEST_F(ProgressKeys, FirstStartCreatesTheDefaultsAndASecondStartKeepsWhatIsStored) {
     using namespace progress;
-    EXPECT_EQ(get(TotalCoins), 0); // never written: reads as 0, not as its default
+    ProgressStore& store = engine.store();
+    EXPECT_EQ(get(store, TotalCoins), 0); // never written: reads as 0, not as its default
     for (const Key* k : {&TotalCoins, &LevelCompletedNo, &HintShown})
-        createIfMissing(*k);
-    EXPECT_EQ(get(TotalCoins), 10);
-    EXPECT_EQ(get(LevelCompletedNo), 0);
-    EXPECT_TRUE(has(HintShown));
-    EXPECT_FALSE(has(IsRated));
+        createIfMissing(store, *k);
+    EXPECT_EQ(get(store, TotalCoins), 10);
+    EXPECT_EQ(get(store, LevelCompletedNo), 0);
+    EXPECT_TRUE(has(store, HintShown));
+    EXPECT_FALSE(has(store, IsRated));
 
-    set(TotalCoins, 55);
-    set(LevelCompletedNo, 5);
+    set(store, TotalCoins, 55);
+    set(store, LevelCompletedNo, 5);
     for (const Key* k : {&TotalCoins, &LevelCompletedNo, &HintShown})
-        createIfMissing(*k);
-    EXPECT_EQ(get(TotalCoins), 55);
-    EXPECT_EQ(get(LevelCompletedNo), 5);
+        createIfMissing(store, *k);
+    EXPECT_EQ(get(store, TotalCoins), 55);
+    EXPECT_EQ(get(store, LevelCompletedNo), 5);
 }
 
 TEST_F(ProgressKeys, AWriteIsInTheFileWhenItReturns) {
-    progress::set(progress::LevelCompletedNo, 2);
+    progress::set(engine.store(), progress::LevelCompletedNo, 2);
     ProgressStore other = ProgressStore::open(path.string());
     EXPECT_EQ(other.get("LevelCompletedNo"), 2);
 }

@@ -2,6 +2,7 @@
 // A running engine around a scene built in code: frames of 1/60 s, a log
 // recorder, and a few tiny script types registered for the tests.
 
+#include "core/Utilities.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,8 @@ protected:
     }
     LogRecorder logs;
     Engine engine;
+    /// The game's facade acts on this engine's scene (as the app's start-up arranges).
+    Utilities::Attachment facade{engine};
 };
 
 } // namespace pk::test

@@ -102,7 +102,7 @@ TEST_F(Menus, TheSoundSwitchIsRememberedAndMutesTheWholeGame) {
     scene().create("Splash").add<Splash>();
     frames(1);
     EXPECT_TRUE(engine.audio().muted());
-    sound::setOn(true);
+    sound::setOn(engine, true);
     EXPECT_FALSE(engine.audio().muted());
 }
 

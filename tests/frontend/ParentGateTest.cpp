@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(GrownUpsGate, TheRightNumbersInOrderOpenThePageOnceAndCloseTheCard) {
-    ParentGate::openOutside(kPage);
+    ParentGate::openOutside(scene(), kPage);
     ASSERT_TRUE(shown());
     for (int place = 0; place < ParentGate::kDigits; ++place) {
         EXPECT_TRUE(opened.empty()) << "after " << place << " numbers";
@@ -60,7 +60,7 @@ TEST_F(GrownUpsGate, TheRightNumbersInOrderOpenThePageOnceAndCloseTheCard) {
 
 TEST_F(GrownUpsGate, OneWrongNumberAtAnyPlaceClosesTheCardAndOpensNothing) {
     for (int failAt = 0; failAt < ParentGate::kDigits; ++failAt) {
-        ParentGate::openOutside(kPage);
+        ParentGate::openOutside(scene(), kPage);
         for (int place = 0; place < failAt; ++place)
             gate->Digit(&key(right(place)));
         gate->Digit(&key(wrong(failAt)));
@@ -73,10 +73,10 @@ TEST_F(GrownUpsGate, OneWrongNumberAtAnyPlaceClosesTheCardAndOpensNothing) {
 }
 
 TEST_F(GrownUpsGate, EachAskSpellsAFreshQuestionInWordsWithNoTicksLeftOver) {
-    ParentGate::openOutside(kPage);
+    ParentGate::openOutside(scene(), kPage);
     gate->Digit(&key(right(0)));
     gate->Close();
-    ParentGate::openOutside(kPage);
+    ParentGate::openOutside(scene(), kPage);
     for (int i = 1; i <= ParentGate::kDigits; ++i) {
         EXPECT_EQ(scene().find("gateWord" + std::to_string(i)).textMesh->text,
                   digitWord(right(i - 1)));
@@ -91,7 +91,7 @@ TEST_F(GrownUpsGate, EachAskSpellsAFreshQuestionInWordsWithNoTicksLeftOver) {
 // Holding the first right key and sliding over the others is one touch that
 // never lifts on the key it began on: no number is entered at all.
 TEST_F(GrownUpsGate, AFingerHeldDownAndSlidOverTheRightKeysEntersNothing) {
-    ParentGate::openOutside(kPage);
+    ParentGate::openOutside(scene(), kPage);
     frames(1);
     engine.pointer().press(screenOf(key(right(0))));
     frames(120);
@@ -120,7 +120,7 @@ TEST_F(GrownUpsGate, AFingerHeldDownAndSlidOverTheRightKeysEntersNothing) {
 
 TEST_F(GrownUpsGate, WithTheSettingOffTheDoorOpensStraightAway) {
     useSettings(false);
-    ParentGate::openOutside(kPage);
+    ParentGate::openOutside(scene(), kPage);
     EXPECT_FALSE(shown());
     EXPECT_EQ(opened, std::vector<std::string>{kPage});
 }

@@ -58,7 +58,7 @@ protected:
 
     /// A fresh visit with `coins` stored, up to the moment the chests can be pressed.
     void visit(int coins) {
-        progress::set(progress::TotalCoins, coins);
+        progress::set(engine.store(), progress::TotalCoins, coins);
         engine.setScene(std::make_unique<Scene>("Fixture", engine.clock()));
         build();
         run(1.05f);

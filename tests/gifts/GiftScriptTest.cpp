@@ -1,5 +1,7 @@
 #include "GiftFixture.h"
 
+#include "engine/input/PointerEvent.h"
+
 #include <set>
 
 namespace pk::test {
@@ -17,7 +19,7 @@ TEST(GiftCoinText, TotalsBelowTenGetALeadingZero) {
 }
 
 TEST_F(GiftRoom, ChestsAndWayOutWaitASecondThenOpenWithTheStoredTotalShown) {
-    progress::set(progress::TotalCoins, 7);
+    progress::set(engine.store(), progress::TotalCoins, 7);
     frames(1);
     EXPECT_EQ(coinText(), "07");
     EXPECT_FALSE(enabled("chest1"));
@@ -42,7 +44,7 @@ TEST_F(GiftRoom, AChestCostsTwentyFiveAndIsRefusedWithFewerCoins) {
         SCOPED_TRACE(c.coins);
         visit(c.coins);
         press(4);
-        EXPECT_EQ(progress::get(progress::TotalCoins), c.left);
+        EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), c.left);
         EXPECT_EQ(coinText(), c.text);
         EXPECT_EQ(playing("tada"), c.opens);
         EXPECT_EQ(playing("wrong_s"), !c.opens);
@@ -56,7 +58,7 @@ TEST_F(GiftRoom, AChestCostsTwentyFiveAndIsRefusedWithFewerCoins) {
         }
         EXPECT_FALSE(enabled("menuBtn"));
         run(2);
-        EXPECT_EQ(progress::get(progress::TotalCoins), c.left) << "paid once";
+        EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), c.left) << "paid once";
     }
 }
 
@@ -120,7 +122,7 @@ TEST_F(GiftRoom, AnOpenedChestStaysShutForTheVisitAndANewVisitClosesAll) {
         buy(i);
         closeDisplay();
     }
-    EXPECT_EQ(progress::get(progress::TotalCoins), 200 - 6 * 25);
+    EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 200 - 6 * 25);
     for (int i = 1; i <= 6; ++i)
         EXPECT_FALSE(enabled(chest(i))) << i;
     EXPECT_TRUE(enabled("menuBtn"));
@@ -187,7 +189,7 @@ TEST_F(GiftRoom, LeavingTakesTheChestsAwaySoNoCoinsArePaidForAGiftNeverShown) {
         EXPECT_FALSE(logs.has(std::string("cannot load scene '") + c.scene + "'"));
         run(0.1f);
         EXPECT_TRUE(logs.has(std::string("cannot load scene '") + c.scene + "'"));
-        EXPECT_EQ(progress::get(progress::TotalCoins), 50);
+        EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 50);
     }
 }
 
@@ -196,10 +198,10 @@ TEST_F(GiftRoom, AWatchedVideoPaysThirtyOnce) {
     gm().reward = true;
     frames(3);
     EXPECT_FALSE(gm().reward);
-    EXPECT_EQ(progress::get(progress::TotalCoins), 37);
+    EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 37);
     EXPECT_EQ(coinText(), "37");
     frames(30);
-    EXPECT_EQ(progress::get(progress::TotalCoins), 37);
+    EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 37);
 }
 
 TEST_F(GiftRoom, TheExtraCoinsButtonRestsSevenSecondsWhateverTheVideoDoes) {
@@ -212,7 +214,8 @@ TEST_F(GiftRoom, TheExtraCoinsButtonRestsSevenSecondsWhateverTheVideoDoes) {
     run(0.2f);
     EXPECT_TRUE(enabled("ExtraCoinsBtn"));
     EXPECT_FLOAT_EQ(find("ExtraCoinsBtn").sprite->color.a, 1.f);
-    EXPECT_EQ(progress::get(progress::TotalCoins), 0) << "nothing without a watched video";
+    EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 0)
+        << "nothing without a watched video";
 }
 
 TEST_F(GiftRoom, TheBigChestPlaysItsOwnClipsForOpeningAndClosing) {
@@ -234,13 +237,13 @@ TEST_F(GiftRoom, APressedToyWigglesAndSoundsAndSnapsBackToItsFirstShownPose) {
     ASSERT_TRUE(b.poseRecorded());
     Vec3 rest = toy.worldPosition();
 
-    b.onPointerDown();
+    b.onPointerDown(PointerEvent{});
     EXPECT_TRUE(toy.sound->playing);
     EXPECT_TRUE(b.wiggling());
     frames(4);
     EXPECT_GT(std::abs(std::remainder(toy.localEuler().z, 360.f)), 1.f) << "it swings";
     toy.setLocalPosition({2, 2, 0}); // anything that moved it meanwhile
-    b.onPointerUp();
+    b.onPointerUp(PointerEvent{});
     EXPECT_FALSE(b.wiggling());
     EXPECT_NEAR(toy.worldPosition().x, rest.x, 1e-4f);
     EXPECT_NEAR(toy.worldPosition().y, rest.y, 1e-4f);

@@ -101,7 +101,7 @@ protected:
 
     TestClips clips{engine, {"mouseDown_s", "mouseUp_s"}};
 
-    Vec2 px(Vec2 world) { return worldToScreen(engine.viewport(), View::of(scene()), world); }
+    Vec2 px(Vec2 world) { return engine.camera().worldToScreen(world); }
     void press(Vec2 world) {
         engine.pointer().press(px(world));
         frames(1);

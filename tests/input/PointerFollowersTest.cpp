@@ -105,5 +105,44 @@ TEST_F(Sparkle, WithoutAParticlesObjectTheFirstPressFailsTheLookup) {
     EXPECT_TRUE(logs.has("error in mouseinput.update: no active object named 'particles'"));
 }
 
+// The kitchen zooms its camera in: every component that moves with the finger
+// must take the finger through that camera (its position, zoom and depth), not
+// through the default view. Camera at (1, 0.5, -10) with zoom 2.
+class ZoomedFollowers : public Sparkle {
+protected:
+    ZoomedFollowers() {
+        SceneObject& cam = scene().create("Main Camera");
+        cam.camera = Camera{};
+        cam.camera->zoom = 2;
+        cam.setLocalPosition({1, 0.5f, -10});
+    }
+};
+
+TEST_F(ZoomedFollowers, DragAndSliderKeepTheirGrabPointUnderTheFinger) {
+    SceneObject& spoon = offered("spoon", {0, 1});
+    spoon.setLocalPosition({0, 1, 2});
+    press({0.1f, 0.9f});
+    moveTo({2, 2});
+    expectNear(spoon.worldPosition(), {1.9f, 2.1f, 2}); // depth kept, camera z or not
+    release();
+
+    SceneObject& o = slider({-1, 1});
+    press({-0.8f, 1.2f});
+    moveTo({2, -1});
+    expectNear(o.localPosition(), {1.8f, 1, 0}); // x only; the height it had
+}
+
+TEST_F(ZoomedFollowers, FollowerAndSparkleGoWhereTheFingerIsInTheWorld) {
+    SceneObject& star = spriteAt("star", {0, 0});
+    star.add<FollowMouse>();
+    emitter();
+    SceneObject& wand = scene().create("wand");
+    wand.add<mouseinput>();
+    frames(1);
+    press({3, 2});
+    expectNear(star.worldPosition(), {0.9f, 0.6f, 0}); // 30 % of the way
+    expectNear(wand.worldPosition(), {3, 2, 0});       // 10 in front of a camera at -10
+}
+
 } // namespace
 } // namespace pk

@@ -9,8 +9,8 @@
 #include "../core/CoreFixture.h"
 
 #include "kitchen/CreatingElements.h"
-#include "kitchen/KitchenArrival.h"
 #include "kitchen/KitchenScripts.h"
+#include "rules/KitchenArrival.h"
 
 #include <string>
 

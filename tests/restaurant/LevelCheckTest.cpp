@@ -1,6 +1,6 @@
 #include "restaurant/LevelCheck.h"
 #include "restaurant/CustomerChoice.h"
-#include "restaurant/VisitTables.h"
+#include "rules/VisitTables.h"
 
 #include <gtest/gtest.h>
 

@@ -89,7 +89,8 @@ protected:
         gm().levelNo = level;
         gm().customerNo = customers;
         gm().coinNo = coins;
-        if (rated) progress::set(progress::IsRated, 1); // no rating pop-up in the way
+        if (rated)
+            progress::set(engine.store(), progress::IsRated, 1); // no rating pop-up in the way
         frames(1);
     }
 

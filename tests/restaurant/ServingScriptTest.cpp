@@ -1,7 +1,7 @@
 #include "RestaurantFixture.h"
 
 #include "engine/scene/ScriptRegistry.h"
-#include "restaurant/VisitTables.h"
+#include "rules/VisitTables.h"
 
 #include <set>
 
@@ -130,8 +130,8 @@ TEST_F(Meal, TheRatingPopUpOpensAfterEachMealUntilRatedAndTheFirstMealCreatesThe
     closeCardAndWaitForOrder();
     handOver(60);
     run(mealLength() + 1.7f);
-    EXPECT_TRUE(progress::has(progress::IsRated));
-    EXPECT_EQ(progress::get(progress::IsRated), 0);
+    EXPECT_TRUE(progress::has(engine.store(), progress::IsRated));
+    EXPECT_EQ(progress::get(engine.store(), progress::IsRated), 0);
     EXPECT_TRUE(serving().ratingMenu->activeSelf());
 }
 
@@ -165,7 +165,7 @@ protected:
 };
 
 TEST_F(LevelResult, WalkOutBeforeTheCoinTapWaitsForTheTapAndThenPasses) {
-    progress::set(progress::TotalCoins, 10);
+    progress::set(engine.store(), progress::TotalCoins, 10);
     openLevel(1, 1, 10);
     serveOne(60);
     run(walkOutEnds() + 0.1f);
@@ -180,9 +180,9 @@ TEST_F(LevelResult, WalkOutBeforeTheCoinTapWaitsForTheTapAndThenPasses) {
     EXPECT_FALSE(failedCard());
     EXPECT_EQ(gm().earnedCoins, 30);
     EXPECT_EQ(gm().earnedCoinsInLevel, 30);
-    EXPECT_EQ(progress::get(progress::TotalCoins), 40);
+    EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 40);
     EXPECT_EQ(scene().find("coinCountText").uiText->text, "40");
-    EXPECT_EQ(progress::get(progress::LevelCompletedNo), 1);
+    EXPECT_EQ(progress::get(engine.store(), progress::LevelCompletedNo), 1);
     EXPECT_EQ(count(logs, "LevelCompleted"), 1);
 }
 
@@ -232,7 +232,7 @@ TEST_F(LevelResult, TooFewCoinsFailTheLevelWithTheCoinsMessageAndResetAgain) {
     EXPECT_FALSE(scene().find("lf_TimeOver").textMesh->visible);
     EXPECT_TRUE(animatorBool("Body", "isSad"));
     EXPECT_EQ(gm().failedAdCount1, 1);
-    EXPECT_EQ(progress::get(progress::LevelCompletedNo), 0);
+    EXPECT_EQ(progress::get(engine.store(), progress::LevelCompletedNo), 0);
     EXPECT_FALSE(serving().timeMeter->activeSelf());
 }
 
@@ -291,12 +291,12 @@ TEST_F(LevelResult, TheLastLevelsCardOffersNoNextLevel) {
 }
 
 TEST_F(LevelResult, AWatchedVideoPaysThirtyCoinsOnceAndNotIntoTheLevel) {
-    progress::set(progress::TotalCoins, 5);
+    progress::set(engine.store(), progress::TotalCoins, 5);
     openLevel(1, 1, 10);
     gm().reward = true;
     frames(3);
     EXPECT_FALSE(gm().reward);
-    EXPECT_EQ(progress::get(progress::TotalCoins), 35);
+    EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), 35);
     EXPECT_EQ(scene().find("coinCountText").uiText->text, "35");
     EXPECT_EQ(gm().earnedCoins, 0);
     EXPECT_EQ(gm().earnedCoinsInLevel, 0);
@@ -330,7 +330,7 @@ TEST_F(Cards, NextLevelFollowsTheStoredProgress) {
                    Case{11, 12, 4, 120, "InBetween10&12"}, Case{12, 13, 5, 130, "In13"}}) {
         SCOPED_TRACE(c.stored);
         openLevel(1, 1, 10);
-        progress::set(progress::LevelCompletedNo, c.stored);
+        progress::set(engine.store(), progress::LevelCompletedNo, c.stored);
         played(1, 30);
         serving().LoadNextLevel();
         expectCountersCleared();
@@ -343,7 +343,7 @@ TEST_F(Cards, NextLevelFollowsTheStoredProgress) {
 
 TEST_F(Cards, NextLevelAfterTheLastLevelOpensTheMapAndKeepsTheLevel) {
     openLevel(13, 5, 130);
-    progress::set(progress::LevelCompletedNo, 13);
+    progress::set(engine.store(), progress::LevelCompletedNo, 13);
     played(5, 150);
     serving().LoadNextLevel();
     expectCountersCleared();

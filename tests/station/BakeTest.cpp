@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "station/FadeOutCheese.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,33 @@ TEST_F(Bake, TheRestaurantsStopEndsTheBakeAtOnceAndTakesTheCountdownAway) {
     // The move under way (out of the oven) ends; the next one is never started.
     EXPECT_NEAR(scene().find("woodenPlate").localPosition().x, -1.4f, 1e-3f);
     EXPECT_EQ(logs.errors, 0);
+}
+
+// The generated hum against the real baking sequence: it lasts from the pizza
+// going in until the door opens, and a bake cut short stops it.
+TEST_F(Bake, TheOvenHumsUntilItsDoorOpensAndACutShortBakeStopsIt) {
+    std::filesystem::copy_file(std::string(PK_BUILD_SOUNDS_DIR) + "/oven_s.wav",
+                               engine.audio().folder().pathOf("oven_s"),
+                               std::filesystem::copy_options::overwrite_existing);
+    readyPizza();
+    station().DonePreparingFunction();
+    seconds(1); // the hum starts half a second in
+    EXPECT_TRUE(playing("oven_s"));
+    seconds(6.4f); // just before the door opens
+    EXPECT_TRUE(playing("oven_s"));
+    EXPECT_FALSE(playing("ovenOpen_s"));
+    seconds(0.6f); // it died away as the door opened
+    EXPECT_TRUE(playing("ovenOpen_s"));
+    EXPECT_FALSE(playing("oven_s"));
+
+    fresh();
+    readyPizza();
+    station().DonePreparingFunction();
+    seconds(3);
+    game().timePass = false;
+    scene().find("PreppingPizza").send("StopBaking");
+    seconds(0.05f);
+    EXPECT_FALSE(playing("oven_s"));
 }
 
 // --- Handing over ------------------------------------------------------------------------

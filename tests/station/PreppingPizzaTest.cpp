@@ -270,7 +270,7 @@ TEST_F(Toppings, BeforeTheVegetableStepATapPlacesNothing) {
 class Guides : public StationFixture {};
 
 TEST_F(Guides, FirstPizzaHoldsTheTimerThroughBothGuidesAndStoresHintShownAfterTheCheese) {
-    progress::set(progress::HintShown, 0);
+    progress::set(engine.store(), progress::HintShown, 0);
 
     station().ketchupIconFunction();
     EXPECT_FALSE(game().timePass);
@@ -298,10 +298,10 @@ TEST_F(Guides, FirstPizzaHoldsTheTimerThroughBothGuidesAndStoresHintShownAfterTh
     EXPECT_TRUE(playing("guide_t1"));
     seconds(4);
     EXPECT_TRUE(game().timePass);
-    EXPECT_EQ(progress::get(progress::HintShown), 0); // a second more
+    EXPECT_EQ(progress::get(engine.store(), progress::HintShown), 0); // a second more
     EXPECT_FALSE(enabled("oliveIcon"));
     seconds(1);
-    EXPECT_EQ(progress::get(progress::HintShown), 1);
+    EXPECT_EQ(progress::get(engine.store(), progress::HintShown), 1);
     EXPECT_TRUE(enabled("oliveIcon"));
 }
 
@@ -327,7 +327,7 @@ TEST_F(Guides, WithHintShownOneThereIsNoGuideAndTheTimerNeverStops) {
 TEST_F(Guides, ATimeOutBeforeTheCheeseGuideEndsTheStepAndKeepsTheTimerStopped) {
     for (int hintShown : {0, 1}) {
         SCOPED_TRACE(hintShown);
-        progress::set(progress::HintShown, hintShown);
+        progress::set(engine.store(), progress::HintShown, hintShown);
         game().timePass = true;
         station().cheeseIconFunction();
         seconds(0.5f);
@@ -337,7 +337,7 @@ TEST_F(Guides, ATimeOutBeforeTheCheeseGuideEndsTheStepAndKeepsTheTimerStopped) {
         EXPECT_FALSE(station().overlay->activeSelf());
         EXPECT_FALSE(enabled("oliveIcon"));
         EXPECT_FALSE(scene().find(part("Pizza")).getByType("ElementPrefab")->enabled);
-        EXPECT_EQ(progress::get(progress::HintShown), hintShown);
+        EXPECT_EQ(progress::get(engine.store(), progress::HintShown), hintShown);
     }
 }
 

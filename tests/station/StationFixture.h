@@ -16,9 +16,9 @@
 #include "engine/input/Viewport.h"
 #include "engine/store/ProgressStore.h"
 #include "input/InputScripts.h"
+#include "rules/Recipes.h"
 #include "station/ElementPrefab.h"
 #include "station/PreppingPizza.h"
-#include "station/Recipes.h"
 #include "station/StationScripts.h"
 
 #include <unistd.h>
@@ -70,7 +70,7 @@ protected:
         game().pizzaShape = kShape;
         game().pizzaFlavor = "tomato";
         game().timePass = true;
-        progress::set(progress::HintShown, 1);
+        progress::set(engine.store(), progress::HintShown, 1);
         frames(1);
     }
     ~StationFixture() override {
@@ -94,7 +94,7 @@ protected:
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     // --- The finger, in world units ---
-    Vec2 px(Vec2 world) { return worldToScreen(engine.viewport(), View::of(scene()), world); }
+    Vec2 px(Vec2 world) { return engine.camera().worldToScreen(world); }
     void tap(Vec2 world) {
         engine.pointer().press(px(world));
         frames(1);

@@ -71,11 +71,12 @@ const std::vector<std::string> kSceneSounds = {
 };
 const std::vector<std::string> kVoiceLines = {"tts1", "tts2", "tts3",     "tts4",    "tts5",
                                               "tts6", "tts7", "guide_t1", "guide_t2"};
-// The sounds scenes loop (pouring, machines, cooking, ticking, walking, music).
+// The sounds scenes loop (pouring, machines, cooking, ticking, walking, music);
+// the oven's hum is one clip as long as the bake.
 const std::vector<std::string> kLoops = {
-    "tick_s",     "clock_s",    "walk_s",     "liquidPour_s", "grainPour_s", "mixturePour_s",
-    "strainer_s", "salt_s",     "machine1_s", "machine2_s",   "oven_s",      "rolling_s",
-    "cooking1_s", "cooking2_s", "cooking3_s", "music_s"};
+    "tick_s",        "clock_s",    "walk_s",     "liquidPour_s", "grainPour_s",
+    "mixturePour_s", "strainer_s", "salt_s",     "machine1_s",   "machine2_s",
+    "rolling_s",     "cooking1_s", "cooking2_s", "cooking3_s",   "music_s"};
 
 std::vector<float> samples(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -1,13 +1,21 @@
 #include "Recipes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pk::gen {
 namespace {
 
-// Loudness ceilings: taps and thuds sit under chimes; loops under everything,
-// because they play for long stretches behind the rest.
-constexpr float kSoft = 0.35f, kMid = 0.45f, kBright = 0.5f, kBed = 0.3f;
+// Peak ceilings: swoops sit under chimes; loops under everything, because they
+// play for long stretches behind the rest. Taps and thuds are short, so they
+// need a higher peak to be as present as a chime. How loud each kind must
+// measure is in Targets.cpp.
+constexpr float kSoft = 0.35f, kMid = 0.45f, kBright = 0.5f, kBed = 0.3f, kTap = 0.6f,
+                kThud = 0.55f;
+// Motors hum for a whole step of a recipe: well under the chimes.
+constexpr float kHum = 0.11f;
+// The chime under every praise line: the child must hear the word, not the bell.
+constexpr float kUnderVoice = 0.08f;
 
 // MIDI notes of the friendly major pentatonic the chimes use.
 constexpr float C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76,
@@ -19,7 +27,7 @@ constexpr float C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, C5 = 72, D
 void bell(Buffer& b, float at, float note, float amp, float decay = 0.3f, bool wrap = false) {
     Tone t;
     t.freq = midi(note);
-    t.seconds = decay * 4;
+    t.seconds = decay * 7; // down by 60 dB: it rings out
     t.amp = amp;
     t.attack = 0.004f;
     t.decay = decay;
@@ -31,7 +39,7 @@ void bell(Buffer& b, float at, float note, float amp, float decay = 0.3f, bool w
 void pluck(Buffer& b, float at, float note, float amp, float decay = 0.18f, bool wrap = false) {
     Tone t;
     t.freq = midi(note);
-    t.seconds = decay * 4;
+    t.seconds = decay * 7;
     t.amp = amp;
     t.attack = 0.003f;
     t.decay = decay;
@@ -52,24 +60,35 @@ void hum(Buffer& b, float at, float note, float seconds, float amp, bool wrap = 
     addTone(b, at, t, wrap);
 }
 
-// A padded knock: a low sine that drops in pitch, with a puff of low noise.
+// A padded knock: a body that drops in pitch, and a knock of wood between
+// 400 Hz and 2 kHz on top, which is what a tablet's small speaker can play.
+// `hz` is the size of the thing: low for a box, higher for a plate; the body
+// never goes under 150 Hz, where such a speaker plays nothing.
 void thump(Buffer& b, float at, float hz, float amp, std::uint32_t seed, bool wrap = false) {
     Tone t;
-    t.freq = hz;
-    t.glideTo = hz * 0.6f;
-    t.seconds = 0.25f;
-    t.amp = amp;
+    t.freq = std::max(150.0f, hz * 1.6f);
+    t.glideTo = t.freq * 0.8f;
+    t.seconds = 0.3f;
+    t.amp = amp * 0.4f;
     t.attack = 0.002f;
-    t.decay = 0.05f;
-    t.harmonics = {1, 0.2f};
+    t.decay = 0.04f;
+    t.harmonics = {1, 0.5f, 0.3f};
     addTone(b, at, t, wrap);
+    Tone knock;
+    knock.freq = std::clamp(hz * 5.5f, 450.0f, 900.0f);
+    knock.seconds = 0.15f;
+    knock.amp = amp * 0.45f;
+    knock.attack = 0.001f;
+    knock.decay = 0.02f;
+    knock.harmonics = {1, 0.4f, 0.2f};
+    addTone(b, at, knock, wrap);
     Hiss h;
-    h.seconds = 0.08f;
-    h.amp = amp * 0.4f;
+    h.seconds = 0.1f;
+    h.amp = amp * 0.5f;
     h.attack = 0.001f;
-    h.decay = 0.02f;
-    h.center = 400;
-    h.q = 0.7f;
+    h.decay = 0.018f;
+    h.center = 1000;
+    h.q = 1.0f;
     addHiss(b, at, h, seed, wrap);
 }
 
@@ -148,9 +167,13 @@ void bed(Buffer& b, float center, float q, float amp, std::uint32_t seed) {
     addHiss(b, 0, h, seed);
 }
 
-Buffer done(Buffer b, float peak) {
+// A finished one-shot: at its peak, ending in a fade of `fade` seconds (at most
+// its last third, so a short one keeps its body), so whatever still rings at
+// the end dies away rather than stops.
+Buffer done(Buffer b, float peak, float fade = 0.15f) {
     normalize(b, peak);
     fadeEdges(b);
+    fadeOut(b, std::min(fade, float(b.size()) / kRate / 3));
     return b;
 }
 
@@ -196,35 +219,38 @@ void wobble(Buffer& b, float hz, float loopSeconds, float base, float depth) {
 
 // --- Taps, knocks and swoops -------------------------------------------------------
 
+// Taps are heard while motors hum and music plays: a woody body that lasts
+// long enough to carry, not just a tick.
 Buffer click() {
-    Buffer b = silence(0.15f);
+    Buffer b = silence(0.3f);
+    pluck(b, 0, A5 - 12, 0.5f, 0.05f);
     tock(b, 0, 900, 0.5f, 11);
     thump(b, 0, 220, 0.3f, 12);
-    return done(b, kSoft);
+    return done(b, kTap, 0.12f);
 }
 
 Buffer mouseDown() {
-    Buffer b = silence(0.15f);
-    pluck(b, 0, E5, 0.5f, 0.04f);
+    Buffer b = silence(0.3f);
+    pluck(b, 0, E5, 0.5f, 0.06f);
     tock(b, 0, 700, 0.3f, 13);
-    return done(b, kSoft);
+    return done(b, kTap, 0.12f);
 }
 
 Buffer mouseUp() {
-    Buffer b = silence(0.15f);
-    pluck(b, 0, A5, 0.5f, 0.04f);
+    Buffer b = silence(0.3f);
+    pluck(b, 0, A5, 0.5f, 0.06f);
     tock(b, 0, 1000, 0.3f, 14);
-    return done(b, kSoft);
+    return done(b, kTap, 0.12f);
 }
 
 Buffer mouseLeave() {
-    Buffer b = silence(0.3f);
+    Buffer b = silence(0.45f);
     slide(b, 0, 700, 350, 0.28f, 0.5f);
     return done(b, kSoft);
 }
 
 Buffer machineButton() {
-    Buffer b = silence(0.3f);
+    Buffer b = silence(0.4f);
     pluck(b, 0, G5, 0.4f, 0.05f);
     pluck(b, 0.09f, C6, 0.4f, 0.06f);
     return done(b, kSoft);
@@ -257,14 +283,14 @@ Buffer putDown() {
     Buffer b = silence(0.3f);
     thump(b, 0, 150, 0.6f, 18);
     tock(b, 0.005f, 500, 0.15f, 19);
-    return done(b, kSoft);
+    return done(b, kThud);
 }
 
 Buffer boxFall() {
     Buffer b = silence(0.55f);
     thump(b, 0, 110, 0.7f, 20);
     thump(b, 0.18f, 130, 0.25f, 21); // a small bounce
-    return done(b, kMid);
+    return done(b, kThud);
 }
 
 Buffer fall() {
@@ -293,7 +319,7 @@ Buffer smash() {
     h.q = 0.8f;
     addHiss(b, 0, h, 24);
     thump(b, 0, 90, 0.6f, 25);
-    return done(b, kMid);
+    return done(b, kThud);
 }
 
 Buffer cutSingle() {
@@ -335,7 +361,7 @@ Buffer deleteIt() {
 }
 
 Buffer oldSwish() {
-    Buffer b = silence(0.45f);
+    Buffer b = silence(0.6f);
     whoosh(b, 0, 0.42f, 400, 1400, 0.6f, 33);
     return done(b, kSoft);
 }
@@ -408,16 +434,19 @@ Buffer ovenClose() {
     whoosh(b, 0, 0.18f, 500, 900, 0.15f, 39);
     thump(b, 0.16f, 110, 0.7f, 40);
     tock(b, 0.17f, 400, 0.2f, 41);
-    return done(b, kMid);
+    return done(b, kThud);
 }
 
 // --- Chimes and fanfares -------------------------------------------------------------
 
+// Chimes ring until they have died away: a fade of 0.4 s after the bells.
+constexpr float kRingOut = 0.4f;
+
 Buffer correct() {
-    Buffer b = silence(0.9f);
+    Buffer b = silence(1.6f);
     bell(b, 0, G5, 0.4f);
     bell(b, 0.12f, C6, 0.45f, 0.35f);
-    return done(b, kBright);
+    return done(b, kBright, kRingOut);
 }
 
 Buffer wrong() {
@@ -427,12 +456,13 @@ Buffer wrong() {
     return done(b, kSoft);
 }
 
+// Plays with every praise line, under it.
 Buffer task() {
-    Buffer b = silence(1.3f);
+    Buffer b = silence(1.8f);
     const float notes[] = {C5, E5, G5, C6};
     for (int i = 0; i < 4; ++i)
         bell(b, 0.1f * float(i), notes[i], 0.35f, i == 3 ? 0.4f : 0.25f);
-    return done(b, kBright);
+    return done(b, kUnderVoice, kRingOut);
 }
 
 Buffer coins() {
@@ -479,14 +509,14 @@ Buffer drumBeat() {
 }
 
 Buffer jado() {
-    Buffer b = silence(1.4f);
+    Buffer b = silence(1.9f);
     const float run[] = {C5, D5, E5, G5, A5, C6, D6, E6, G6};
     for (int i = 0; i < 9; ++i)
         bell(b, 0.06f * float(i), run[i], 0.22f, 0.2f);
     whoosh(b, 0, 0.8f, 1500, 4000, 0.06f, 61);
     bell(b, 0.6f, C6, 0.2f, 0.45f);
     bell(b, 0.6f, G6, 0.12f, 0.45f);
-    return done(b, kMid);
+    return done(b, kMid, kRingOut);
 }
 
 // --- Loops -------------------------------------------------------------------------------
@@ -509,7 +539,7 @@ Buffer walk() {
     Buffer b = silence(0.8f);
     thump(b, 0.0f, 120, 0.6f, 66, true);
     thump(b, 0.4f, 105, 0.5f, 67, true);
-    return doneLoop(b, kSoft);
+    return doneLoop(b, kMid); // steps are short: a higher peak for the same presence
 }
 
 Buffer liquidPour() {
@@ -526,7 +556,7 @@ Buffer grainPour() {
         h.amp = r.uniform(0.1f, 0.3f);
         h.attack = 0.0005f;
         h.decay = 0.003f;
-        h.center = r.uniform(1800, 3800);
+        h.center = r.uniform(900, 2200); // grains, not hiss
         h.q = 2;
         addHiss(b, r.uniform(0, 2.0f), h, 100 + std::uint32_t(i), true);
     }
@@ -543,7 +573,7 @@ Buffer strainer() {
     h.amp = 0.4f;
     h.attack = 0.06f;
     h.decay = 0.06f;
-    h.center = 2200;
+    h.center = 1200;
     h.q = 1.2f;
     return burstsLoop(1.0f, 4, 0.25f, h, 73);
 }
@@ -554,37 +584,56 @@ Buffer salt() {
     h.amp = 0.45f;
     h.attack = 0.01f;
     h.decay = 0.04f;
-    h.center = 3200;
+    h.center = 1700;
     h.q = 1.5f;
     return burstsLoop(0.5f, 2, 0.25f, h, 77);
 }
 
-// A motor: a hum with whole cycles in the loop, over a little band noise.
-Buffer motor(float hz, float wobbleHz, std::uint32_t seed) {
-    const float length = 2.0f;
-    return doneLoop(makeLoop(length, 0.3f,
-                             [&](Buffer& b) {
-                                 Tone t;
-                                 t.freq = loopFrequency(hz, length);
-                                 t.seconds = float(b.size()) / kRate;
-                                 t.amp = 0.3f;
-                                 t.attack = 0;
-                                 t.decay = 0;
-                                 t.harmonics = {1, 0.5f, 0.25f, 0.12f};
-                                 addTone(b, 0, t);
-                                 bed(b, hz * 4, 1.5f, 0.12f, seed);
-                                 wobble(b, wobbleHz, length, 0.8f, 0.2f); // a slow one
-                             }),
-                    kBed);
+// A motor: a hum with whole cycles in the loop, over a little band noise, and
+// only a slight sway in loudness (a throb tires the ear over a whole step).
+// The hum is the same wave at both ends of the loop, so it is cross-faded by
+// gain; the noise by power.
+Buffer motorHum(float hz, float wobbleHz, std::uint32_t seed, float length) {
+    const float overlap = 0.3f;
+    Buffer hum = makeLoop(
+        length, overlap,
+        [&](Buffer& b) {
+            Tone t;
+            t.freq = loopFrequency(hz, length);
+            t.seconds = float(b.size()) / kRate + 0.1f; // no release inside the loop
+            t.amp = 0.3f;
+            t.attack = 0;
+            t.decay = 0;
+            // Strong overtones: a small speaker plays them, and the ear hears the
+            // hum's pitch from them even where the fundamental is lost.
+            t.harmonics = {1, 0.9f, 0.75f, 0.55f, 0.35f, 0.2f};
+            addTone(b, 0, t);
+        },
+        Crossfade::EqualGain);
+    Buffer noise = makeLoop(length, overlap, [&](Buffer& b) { bed(b, hz * 4, 1.5f, 0.1f, seed); });
+    for (std::size_t i = 0; i < hum.size(); ++i)
+        hum[i] += noise[i];
+    wobble(hum, wobbleHz, length, 0.96f, 0.04f);
+    return hum;
 }
 Buffer machine1() {
-    return motor(110, 2, 79);
+    return doneLoop(motorHum(110, 2, 79, 2.0f), kHum);
 }
 Buffer machine2() {
-    return motor(196, 8, 80);
+    return doneLoop(motorHum(196, 4, 80, 2.0f), kHum);
 }
+// The oven hums for the whole bake, from the pizza going in to the door opening
+// (7 s in the station's baking sequence), and dies away as the door opens.
 Buffer oven() {
-    return motor(70, 0.5f, 81);
+    constexpr float kBake = 7.0f, kDieAway = 0.25f;
+    Buffer loop = motorHum(98, 0.5f, 81, 2.0f);
+    Buffer b = silence(kBake + kDieAway);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = loop[i % loop.size()];
+    normalize(b, kHum);
+    fadeEdges(b, 0.05f);
+    fadeOut(b, kDieAway);
+    return b;
 }
 
 Buffer rolling() {
@@ -599,7 +648,7 @@ Buffer rolling() {
 Buffer sizzle() {
     return doneLoop(makeLoop(2.0f, 0.3f,
                              [](Buffer& b) {
-                                 bed(b, 3500, 0.6f, 0.12f, 83);
+                                 bed(b, 1400, 0.9f, 0.12f, 83);
                                  Noise r(84);
                                  for (int i = 0; i < 50; ++i) {
                                      Hiss h;
@@ -607,7 +656,7 @@ Buffer sizzle() {
                                      h.amp = r.uniform(0.1f, 0.35f);
                                      h.attack = 0.0005f;
                                      h.decay = 0.004f;
-                                     h.center = r.uniform(1500, 3500);
+                                     h.center = r.uniform(900, 2200);
                                      h.q = 1.5f;
                                      addHiss(b, r.uniform(0, 2.1f), h, 300 + std::uint32_t(i));
                                  }
@@ -691,7 +740,7 @@ const std::vector<Recipe>& recipes() {
         {"salt_s", true, salt},
         {"machine1_s", true, machine1},
         {"machine2_s", true, machine2},
-        {"oven_s", true, oven},
+        {"oven_s", false, oven},
         {"rolling_s", true, rolling},
         {"cooking1_s", true, sizzle},
         {"cooking2_s", true, boiling},
@@ -710,8 +759,11 @@ const std::vector<VoiceLine>& voiceLines() {
         {"tts5", "You did it!"},
         {"tts6", "Awesome!"},
         {"tts7", "Wonderful!"},
-        {"guide_t1", "Click vegetable and tap on pizza to add that vegetable"},
-        {"guide_t2", "Rub your finger on pizza to spread Ketchup"},
+        // Slow and in short phrases: the children learn the game from these.
+        {"guide_t1", "Click vegetable and tap on pizza to add that vegetable",
+         "Click vegetable | and tap on pizza | to add that vegetable", 112},
+        {"guide_t2", "Rub your finger on pizza to spread Ketchup",
+         "Rub your finger on pizza | to spread Ketchup", 100},
     };
     return lines;
 }

@@ -18,6 +18,9 @@ struct Recipe {
 struct VoiceLine {
     std::string name;
     std::string text; ///< spoken by espeak-ng when the build has it
+    /// The same words with '|' where the voice takes a breath; empty: none.
+    std::string phrased = {};
+    int wordsPerMinute = 140; ///< espeak-ng's rate setting
 };
 
 /// Every clip but the voice lines, in a fixed order.

@@ -117,6 +117,37 @@ void fadeEdges(Buffer& b, float seconds) {
     }
 }
 
+void fadeOut(Buffer& b, float seconds) {
+    std::size_t n = std::min(b.size(), std::size_t(frames(seconds)));
+    for (std::size_t i = 0; i < n; ++i) {
+        // A raised cosine, squared: smooth at both ends, and down by 60 dB well
+        // before the last 50 ms.
+        float g = 0.5f + 0.5f * std::cos(std::numbers::pi_v<float> * float(i + 1) / float(n));
+        b[b.size() - n + i] *= g * g;
+    }
+}
+
+void limit(Buffer& b, int rate, float gain, float ceiling) {
+    const std::size_t n = b.size();
+    std::vector<float> need(n, 1.0f); // the gain each sample alone would need
+    for (std::size_t i = 0; i < n; ++i) {
+        float v = std::fabs(b[i] * gain);
+        if (v > ceiling) need[i] = ceiling / v;
+    }
+    const std::size_t ahead = std::size_t(rate) / 200;
+    const float release = 1 - std::exp(-1.0f / (0.06f * float(rate)));
+    float g = 1;
+    // The gain falls early enough to meet every peak in time, and recovers slowly.
+    std::vector<float> held(n, 1.0f);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i; j < std::min(n, i + ahead + 1); ++j)
+            held[i] = std::min(held[i], need[j]);
+    for (std::size_t i = 0; i < n; ++i) {
+        g = held[i] < g ? held[i] : g + (held[i] - g) * release;
+        b[i] *= gain * std::min(g, need[i]);
+    }
+}
+
 void normalize(Buffer& b, float peak) {
     float top = 0;
     for (float v : b)
@@ -126,17 +157,23 @@ void normalize(Buffer& b, float peak) {
         v *= peak / top;
 }
 
-Buffer makeLoop(float seconds, float overlap, const std::function<void(Buffer&)>& render) {
+Buffer makeLoop(float seconds, float overlap, const std::function<void(Buffer&)>& render,
+                Crossfade kind) {
     const std::size_t n = std::size_t(frames(seconds));
     const std::size_t f = std::min(n, std::size_t(frames(overlap)));
     Buffer long_(n + f, 0.0f);
     render(long_);
     Buffer out(long_.begin(), long_.begin() + long(n));
-    // Equal-power cross-fade: sample n-1 is followed by sample n of the long
-    // render, which is where the head now starts.
+    // Sample n-1 is followed by sample n of the long render, which is where the
+    // head now starts.
     for (std::size_t i = 0; i < f; ++i) {
-        float a = float(i) / float(f) * std::numbers::pi_v<float> / 2;
-        out[i] = long_[i] * std::sin(a) + long_[n + i] * std::cos(a);
+        float x = float(i) / float(f);
+        float in = x, out_ = 1 - x;
+        if (kind == Crossfade::EqualPower) {
+            in = std::sin(x * std::numbers::pi_v<float> / 2);
+            out_ = std::cos(x * std::numbers::pi_v<float> / 2);
+        }
+        out[i] = long_[i] * in + long_[n + i] * out_;
     }
     return out;
 }

@@ -59,11 +59,25 @@ void addHiss(Buffer& b, float at, const Hiss& h, std::uint32_t seed, bool wrap =
 Buffer silence(float seconds);
 /// Short fades at both ends, so a clip starts and stops at zero.
 void fadeEdges(Buffer& b, float seconds = 0.004f);
+/// A smooth (squared raised-cosine) fade over the last `seconds`, so a ringing clip dies
+/// away instead of being cut off.
+void fadeOut(Buffer& b, float seconds);
 /// Scales to the given peak; quiet, soft clips stay below the loud ones.
 void normalize(Buffer& b, float peak);
+/// Scales by `gain`, then holds every peak under `ceiling` with a gentle
+/// look-ahead limiter (5 ms ahead, 60 ms release), so loudness can be matched
+/// without a single loud syllable deciding it.
+void limit(Buffer& b, int rate, float gain, float ceiling);
+
+/// How a loop's tail runs into its head. Noise and other unrelated material
+/// keeps its loudness with equal power; a hum with whole cycles in the loop is
+/// the same wave at both ends and keeps it with equal gain (equal power would
+/// swell it by 3 dB).
+enum class Crossfade { EqualPower, EqualGain };
 /// A loop of `seconds`: `render` fills a buffer `overlap` seconds longer, whose
 /// tail is then cross-faded into its head, so the end meets the start.
-Buffer makeLoop(float seconds, float overlap, const std::function<void(Buffer&)>& render);
+Buffer makeLoop(float seconds, float overlap, const std::function<void(Buffer&)>& render,
+                Crossfade kind = Crossfade::EqualPower);
 /// A frequency with a whole number of cycles in `seconds` (hums that loop).
 float loopFrequency(float hz, float seconds);
 

@@ -4,8 +4,10 @@
 //
 //   gen-sounds OUT_DIR [--espeak PATH]
 
+#include "Loudness.h"
 #include "Recipes.h"
 #include "Synth.h"
+#include "Targets.h"
 #include "Wav.h"
 
 #include <spawn.h>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,11 +28,22 @@ using namespace pk::gen;
 
 namespace {
 
+// The words as espeak-ng reads them: a phrased line as SSML, its '|' a short breath.
+std::string script(const VoiceLine& line) {
+    if (line.phrased.empty()) return line.text;
+    std::string out = "<speak>";
+    for (char c : line.phrased)
+        out += c == '|' ? std::string("<break time=\"250ms\"/>") : std::string(1, c);
+    return out + "</speak>";
+}
+
 // Runs espeak-ng without a shell, so the sentence needs no quoting.
-bool speak(const std::string& espeak, const std::string& text, const std::string& wav) {
-    // A clear, friendly voice, a little higher and slower than the default.
-    std::vector<std::string> args = {espeak, "-v", "en-us+f3", "-s", "140",
-                                     "-p",   "60", "-w",       wav,  text};
+bool speak(const std::string& espeak, const VoiceLine& line, const std::string& wav) {
+    // A clear, friendly voice, a little higher than the default.
+    std::vector<std::string> args = {
+        espeak, "-v", "en-us+f3", "-s", std::to_string(line.wordsPerMinute), "-p", "60", "-w", wav};
+    if (!line.phrased.empty()) args.push_back("-m");
+    args.push_back(script(line));
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -42,28 +56,47 @@ bool speak(const std::string& espeak, const std::string& text, const std::string
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A voice line (spoken or its melody) at the loudness every voice line shares,
+// its peaks held under the ceiling, ending in silence after its last sound.
+void matchVoice(Samples& s) {
+    // 60 ms to rest after the last sound, counted in the loudness it is matched by.
+    s.data.insert(s.data.end(), std::size_t(s.rate / 16), 0.0f);
+    const std::vector<float> raw = s.data;
+    float gain = 1;
+    // The limiter takes a little loudness with the peaks it holds: a few rounds
+    // find the gain that lands on the target anyway.
+    for (int round = 0; round < 6; ++round) {
+        float now = loudness(s.data, s.rate);
+        if (now <= -100) return;
+        gain *= std::pow(10.0f, (kPraiseLoudness - now) / 20);
+        s.data = raw;
+        limit(s.data, s.rate, gain, 0.6f);
+    }
+}
+
 // espeak-ng's file, made to sit with the other clips: the silence around the
-// words trimmed, the same loudness ceiling, soft edges.
+// words trimmed, soft edges.
 std::optional<Samples> spoken(const std::string& espeak, const VoiceLine& line,
                               const fs::path& scratch) {
     std::string raw = (scratch / (line.name + ".raw.wav")).string();
-    if (!speak(espeak, line.text, raw)) return std::nullopt;
+    if (!speak(espeak, line, raw)) return std::nullopt;
     std::optional<Samples> s = readWav(raw);
     std::error_code ec;
     fs::remove(raw, ec);
     if (!s || s->data.empty()) return std::nullopt;
-    auto loud = [](float v) { return std::fabs(v) > 0.01f; };
+    // Well under the words, so the last sound's decay stays.
+    auto loud = [](float v) { return std::fabs(v) > 0.003f; };
     auto first = std::find_if(s->data.begin(), s->data.end(), loud);
     auto last = std::find_if(s->data.rbegin(), s->data.rend(), loud).base();
     if (first >= last) return std::nullopt;
-    std::size_t pad = std::size_t(s->rate / 50); // 20 ms either side
+    std::size_t pad = std::size_t(s->rate / 40); // 25 ms either side
     std::size_t from = std::size_t(first - s->data.begin());
     std::size_t to = std::size_t(last - s->data.begin());
     from = from > pad ? from - pad : 0;
     to = std::min(s->data.size(), to + pad);
     s->data = std::vector<float>(s->data.begin() + long(from), s->data.begin() + long(to));
-    normalize(s->data, 0.6f);
     fadeEdges(s->data);
+    fadeOut(s->data, 0.025f);
     return s;
 }
 
@@ -107,14 +140,19 @@ int main(int argc, char** argv) {
         if (!save(r.name, Samples{kRate, r.make()})) return 1;
 
     int voiced = 0;
+    // The voice lines espeak-ng spoke, for the sound report (a melody has no speaking rate).
+    std::ofstream spokenList(out / ".spoken", std::ios::trunc);
     const auto& lines = voiceLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::optional<Samples> s;
         if (!espeak.empty()) s = spoken(espeak, lines[i], out);
-        if (s)
+        if (s) {
             ++voiced;
-        else
+            spokenList << lines[i].name << "\n";
+        } else {
             s = Samples{kRate, melodyFor(i)};
+        }
+        matchVoice(*s);
         if (!save(lines[i].name, *s)) return 1;
     }
     if (!espeak.empty() && voiced < int(lines.size()))

@@ -22,8 +22,8 @@ Rect aimBounds(const SceneObject& o) {
     return {p.x, p.y, p.x, p.y};
 }
 
-Vec2 toScreen(const Scene& scene, const Viewport& vp, const SceneObject& o, Vec2 p) {
-    return o.isInterface() ? vp.designToScreen(p) : worldToScreen(vp, View::of(scene), p);
+Vec2 toScreen(const CameraView& camera, const SceneObject& o, Vec2 p) {
+    return o.isInterface() ? camera.designToScreen(p) : camera.worldToScreen(p);
 }
 
 std::string noneActive(const Names& names) {

@@ -5,7 +5,7 @@
 // through the camera, exactly as the hit tester sees them.
 
 #include "app/harness/Program.h"
-#include "engine/input/Viewport.h"
+#include "engine/input/CameraView.h"
 #include "engine/scene/Bounds.h"
 
 #include <optional>
@@ -25,8 +25,9 @@ SceneObject* chooseTarget(const Scene& scene, const Names& names);
 /// the object's own space (design area for interface elements, world otherwise).
 Rect aimBounds(const SceneObject& o);
 
-/// Window pixel of point `p` given in the space of `o` (see aimBounds).
-Vec2 toScreen(const Scene& scene, const Viewport& vp, const SceneObject& o, Vec2 p);
+/// Window pixel of point `p` given in the space of `o` (see aimBounds), through
+/// the same camera mapping the pointer uses to turn it back.
+Vec2 toScreen(const CameraView& camera, const SceneObject& o, Vec2 p);
 
 /// "no active object named 'a'" or "... named 'a', 'b' or 'c'".
 std::string noneActive(const Names& names);

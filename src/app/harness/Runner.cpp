@@ -76,13 +76,14 @@ std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim) {
         return std::nullopt;
     }
     const Scene& scene = m_engine.scene();
-    if (aim.point) return worldToScreen(m_engine.viewport(), View::of(scene), *aim.point);
+    const CameraView camera = m_engine.camera();
+    if (aim.point) return camera.worldToScreen(*aim.point);
     SceneObject* o = chooseTarget(scene, aim.names);
     if (!o) {
         fail(c, noneActive(aim.names));
         return std::nullopt;
     }
-    return toScreen(scene, m_engine.viewport(), *o, aimBounds(*o).center());
+    return toScreen(camera, *o, aimBounds(*o).center());
 }
 
 void Runner::down(Vec2 px) {
@@ -122,8 +123,7 @@ void Runner::rub(const Command& c) {
     bool ui = target->isInterface(); // the target may be gone after a frame; the path is fixed now
     Vec2 centre = box.center();
     Vec2 reach{(box.maxX - box.minX) * 0.4f, (box.maxY - box.minY) * 0.4f}; // 80% of the box
-    const Scene& scene = m_engine.scene();
-    m_at = toScreen(scene, m_engine.viewport(), *target, centre);
+    m_at = toScreen(m_engine.camera(), *target, centre);
     m_engine.pointer().moveTo(m_at);
     frames(1);
     // A 3:2 Lissajous figure from the centre, 2 s a round: it crosses the whole
@@ -134,8 +134,8 @@ void Runner::rub(const Command& c) {
         double t = static_cast<double>(i) * m_dt * std::numbers::pi;
         Vec2 p{centre.x + reach.x * static_cast<float>(std::sin(3 * t)),
                centre.y + reach.y * static_cast<float>(std::sin(2 * t))};
-        m_at = ui ? m_engine.viewport().designToScreen(p)
-                  : worldToScreen(m_engine.viewport(), View::of(m_engine.scene()), p);
+        const CameraView camera = m_engine.camera();
+        m_at = ui ? camera.designToScreen(p) : camera.worldToScreen(p);
         m_engine.pointer().moveTo(m_at);
         frames(1);
     }

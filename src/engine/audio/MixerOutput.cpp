@@ -56,6 +56,7 @@ MixerOutput::~MixerOutput() {
     bool open = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     // Halting first: the mixer thread must be done with every chunk before it is freed.
     if (open) Mix_HaltChannel(-1);
+    m_fading.clear();
     m_voices.clear();
     m_clips.clear();
     if (!open) return;
@@ -79,13 +80,24 @@ bool MixerOutput::owns(VoiceId id, const Voice& v) const {
     return it != m_channelOwner.end() && it->second == id;
 }
 
-int MixerOutput::playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops) {
-    int channel = Mix_PlayChannel(v.channel >= 0 && owns(id, v) ? v.channel : -1, chunk, loops);
+int MixerOutput::freeChannel() {
+    int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
         // Every channel busy (more sources than the scene had at its start).
         reserve(m_channels + kFirstChannels);
-        channel = Mix_PlayChannel(-1, chunk, loops);
+        channel = Mix_GroupAvailable(-1);
     }
+    return channel;
+}
+
+int MixerOutput::playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops, int fadeInMs) {
+    int channel = v.channel >= 0 && owns(id, v) ? v.channel : freeChannel();
+    if (channel < 0) return -1;
+    // A fade-in rises to the channel's volume, and a volume set after it would
+    // skip the fade: the volume goes first.
+    Mix_Volume(channel, v.volume);
+    channel = fadeInMs > 0 ? Mix_FadeInChannel(channel, chunk, loops, fadeInMs)
+                           : Mix_PlayChannel(channel, chunk, loops);
     if (channel < 0) return -1;
     // A channel that finished on its own may have been handed over: its old
     // voice must not halt the new one later.
@@ -101,6 +113,7 @@ void MixerOutput::start(VoiceId id, const std::string& path, float from, bool lo
     if (!whole) return;
     Voice v;
     v.whole = whole;
+    v.volume = volumeOf(gain);
     Mix_Chunk* chunk = whole;
     int loops = loop ? -1 : 0;
     Uint32 offset = Uint32(std::max(0.0f, from) * float(m_rate)) * Uint32(m_bytesPerFrame);
@@ -119,13 +132,14 @@ void MixerOutput::start(VoiceId id, const std::string& path, float from, bool lo
             }
         }
     }
-    v.channel = playOn(v, id, chunk, loops);
+    // A one-shot from its start begins at silence by itself; a loop's first
+    // sample and a clip's middle need not.
+    int fadeIn = loop || offset > 0 ? kLoopFadeInMs : 0;
+    v.channel = playOn(v, id, chunk, loops, fadeIn);
     if (v.channel < 0) {
         log::warn("cannot play sound " + path + ": " + Mix_GetError());
         return;
     }
-    v.volume = volumeOf(gain);
-    Mix_Volume(v.channel, v.volume);
     if (m_allPaused) Mix_Pause(v.channel);
     m_voices[id] = std::move(v);
 }
@@ -134,10 +148,22 @@ void MixerOutput::halt(VoiceId id) {
     auto it = m_voices.find(id);
     if (it == m_voices.end()) return;
     if (owns(id, it->second)) {
-        Mix_HaltChannel(it->second.channel);
+        fadeOut(it->second);
         m_channelOwner.erase(it->second.channel);
     }
-    m_voices.erase(it); // frees the tail chunk after the channel let go of it
+    m_voices.erase(it); // a tail chunk still fading was handed to m_fading
+}
+
+void MixerOutput::fadeOut(Voice& v) {
+    // A paused or silent channel has nothing to fade (and a paused fade would
+    // never end); neither has one that already finished.
+    bool silent = v.paused || m_allPaused || v.volume == 0 || Mix_Paused(v.channel);
+    if (silent || Mix_FadeOutChannel(v.channel, kStopFadeMs) == 0) {
+        Mix_HaltChannel(v.channel);
+        return;
+    }
+    // The channel still reads the borrowed samples until the fade ends.
+    if (v.tail) m_fading.push_back(Fading{v.channel, std::move(v.tail)});
 }
 
 void MixerOutput::setPaused(VoiceId id, bool paused) {
@@ -174,20 +200,25 @@ void MixerOutput::reserve(int voices) {
 }
 
 void MixerOutput::poll() {
+    std::erase_if(m_fading, [](const Fading& f) {
+        return !Mix_Playing(f.channel) || Mix_GetChunk(f.channel) != f.tail.get();
+    });
     // A loop started part-way plays its tail once, then the whole clip for ever.
     for (auto& [id, v] : m_voices) {
         if (!v.loopAfterTail || (owns(id, v) && Mix_Playing(v.channel))) continue;
         v.loopAfterTail = false;
-        v.channel = playOn(v, id, v.whole, -1);
+        v.channel = playOn(v, id, v.whole, -1); // runs straight on: no fade
         v.tail.reset();
         if (v.channel < 0) continue;
-        Mix_Volume(v.channel, v.volume);
         if (m_allPaused || v.paused) Mix_Pause(v.channel);
     }
 }
 
 int MixerOutput::channelsPlaying() const {
-    return Mix_Playing(-1);
+    int n = 0;
+    for (const auto& [channel, id] : m_channelOwner)
+        if (Mix_Playing(channel)) ++n;
+    return n;
 }
 
 } // namespace pk

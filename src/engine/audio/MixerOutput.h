@@ -1,7 +1,9 @@
 #pragma once
 // The SDL_mixer output: one mixer channel per sounding voice, clips loaded once
-// and kept. It opens the default audio device itself; the window app uses it,
-// headless runs do not (they keep the silent output).
+// and kept. A halted voice fades out over 40 ms and a loop (or a start part-way
+// into a clip) fades in over 10 ms, so no stop or start cuts a wave mid-cycle.
+// It opens the default audio device itself; the window app uses it, headless
+// runs do not (they keep the silent output).
 
 #include "engine/audio/AudioOutput.h"
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -34,8 +37,12 @@ public:
     void poll() override;
 
     int channels() const { return m_channels; }
-    /// Mixer channels sounding now (paused ones count), for tests.
+    /// Mixer channels sounding for a voice now (paused ones count; the short
+    /// fade of a halted voice does not), for tests.
     int channelsPlaying() const;
+
+    static constexpr int kStopFadeMs = 40;
+    static constexpr int kLoopFadeInMs = 10;
 
 private:
     struct ChunkFree {
@@ -51,8 +58,18 @@ private:
         int volume = 0; ///< 0..MIX_MAX_VOLUME
     };
 
+    /// A halted voice's part-way chunk, kept until its channel has faded out.
+    struct Fading {
+        int channel = -1;
+        Chunk tail;
+    };
+
     Mix_Chunk* load(const std::string& path);
-    int playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops);
+    /// Plays on the voice's own channel or a free one, at the voice's volume,
+    /// fading in over `fadeInMs` (0: at once).
+    int playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops, int fadeInMs = 0);
+    void fadeOut(Voice& v);
+    int freeChannel();
     bool owns(VoiceId id, const Voice& v) const;
 
     int m_rate;
@@ -63,6 +80,7 @@ private:
     std::map<std::string, Chunk> m_clips;
     std::unordered_map<VoiceId, Voice> m_voices;
     std::unordered_map<int, VoiceId> m_channelOwner;
+    std::vector<Fading> m_fading;
 };
 
 } // namespace pk

@@ -16,6 +16,10 @@ template <class F> void toScripts(SceneObject& o, const char* handler, F fn) {
     }
 }
 
+SceneObject* under(const Scene& scene, const PointerEvent& e) {
+    return pick(scene, e.world, e.camera.screenToDesign(e.screen));
+}
+
 } // namespace
 
 void Pointer::press(Vec2 at) {
@@ -33,38 +37,49 @@ void Pointer::reset() {
     m_pressedButton = false;
 }
 
-Vec2 Pointer::world(const Scene& scene, const Viewport& viewport) const {
-    return screenToWorld(viewport, View::of(scene), m_screen);
-}
-
 SceneObject* Pointer::pressedObject(const Scene& scene) const {
     return m_pressedId ? scene.byId(m_pressedId) : nullptr;
 }
 
+void Pointer::refresh(const Scene& scene, const Viewport& vp) {
+    // The camera as of this event: a handler of an earlier event may have moved it.
+    const CameraView camera = CameraView::of(scene, vp);
+    m_event.camera = camera;
+    m_event.screen = m_screen;
+    m_event.world = camera.screenToWorld(m_screen);
+    m_event.held = m_held;
+}
+
 void Pointer::dispatch(Scene& scene, const Viewport& vp) {
-    for (const Event& e : std::exchange(m_queue, {})) {
-        switch (e.kind) {
+    for (const Queued& q : std::exchange(m_queue, {})) {
+        switch (q.kind) {
         case Kind::Down: {
             if (m_held) break; // a second finger
             m_held = true;
-            m_screen = e.at;
-            SceneObject* hit = pick(scene, world(scene, vp), vp.screenToDesign(m_screen));
+            m_screen = q.at;
+            refresh(scene, vp);
+            m_event.pressScreen = m_event.screen;
+            m_event.pressWorld = m_event.world;
+            SceneObject* hit = under(scene, m_event);
             m_pressedId = hit ? hit->id() : 0;
             m_pressedButton = hit && hit->button && hit->button->enabled;
-            if (hit) toScripts(*hit, "OnMouseDown", [](Script& s) { s.onPointerDown(); });
+            const PointerEvent e = m_event;
+            if (hit) toScripts(*hit, "OnMouseDown", [&](Script& s) { s.onPointerDown(e); });
             break;
         }
         case Kind::Move:
-            m_screen = e.at;
+            m_screen = q.at;
+            refresh(scene, vp);
             break;
         case Kind::Up: {
             if (!m_held) break;
             m_held = false;
+            refresh(scene, vp);
+            const PointerEvent e = m_event;
             SceneObject* p = pressedObject(scene);
             if (p && p->activeInHierarchy()) {
-                toScripts(*p, "OnMouseUp", [](Script& s) { s.onPointerUp(); });
-                SceneObject* under = pick(scene, world(scene, vp), vp.screenToDesign(m_screen));
-                if (m_pressedButton && under == p && p->button && p->button->enabled) {
+                toScripts(*p, "OnMouseUp", [&](Script& s) { s.onPointerUp(e); });
+                if (m_pressedButton && under(scene, e) == p && p->button && p->button->enabled) {
                     Button b = *p->button;
                     if (b.target && !b.method.empty()) {
                         if (b.target->send(b.method, b.argument) == 0)
@@ -79,10 +94,14 @@ void Pointer::dispatch(Scene& scene, const Viewport& vp) {
         }
         }
     }
-    // Once a frame while held, moved or not.
+    // This frame's pointer (what scripts following the finger read), then the
+    // drag, once a frame while held, moved or not.
+    refresh(scene, vp);
     if (m_held)
-        if (SceneObject* p = pressedObject(scene); p && p->activeInHierarchy())
-            toScripts(*p, "OnMouseDrag", [](Script& s) { s.onPointerDrag(); });
+        if (SceneObject* p = pressedObject(scene); p && p->activeInHierarchy()) {
+            const PointerEvent e = m_event;
+            toScripts(*p, "OnMouseDrag", [&](Script& s) { s.onPointerDrag(e); });
+        }
 }
 
 } // namespace pk

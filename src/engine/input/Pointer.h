@@ -4,8 +4,10 @@
 // press to the object under the finger, drag every frame while held (moved or
 // not) and release to the object that was pressed; a button fires when pressed
 // and released on it while enabled. A second finger is ignored (multi-touch off).
+// Each handler is handed a PointerEvent mapped through this frame's camera.
 
 #include "engine/base/Math.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/input/Viewport.h"
 
 #include <cstdint>
@@ -29,23 +31,25 @@ public:
 
     bool held() const { return m_held; }
     Vec2 screen() const { return m_screen; }
-    /// The pointer in world units under the scene's camera, as of this frame.
-    Vec2 world(const Scene& scene, const Viewport& viewport) const;
+    /// The pointer as of the last dispatch: what the handlers were handed.
+    const PointerEvent& event() const { return m_event; }
     /// The object the current press went to, if it is still there.
     SceneObject* pressedObject(const Scene& scene) const;
 
 private:
     enum class Kind { Down, Move, Up };
-    struct Event {
+    struct Queued {
         Kind kind;
         Vec2 at;
     };
-    std::vector<Event> m_queue;
+    void refresh(const Scene& scene, const Viewport& viewport);
+
+    std::vector<Queued> m_queue;
     Vec2 m_screen;
     bool m_held = false;
-    bool m_queuedDown = false;
     std::uint64_t m_pressedId = 0;
     bool m_pressedButton = false;
+    PointerEvent m_event;
 };
 
 } // namespace pk

@@ -3,6 +3,7 @@
 // The design area is stretched to the window (stretch-to-fit); the camera's
 // position and zoom pick the part of the world shown (zoom 2 shows half the width).
 // Interface elements live in design-area coordinates: the camera does not move them.
+// Window pixels to world and back go through CameraView (engine/input/CameraView.h).
 
 #include "engine/base/Math.h"
 
@@ -29,12 +30,5 @@ struct View {
     Vec2 designToWorld(Vec2 d) const { return center + d * (1.0f / zoom); }
     Vec2 worldToDesign(Vec2 w) const { return (w - center) * zoom; }
 };
-
-inline Vec2 screenToWorld(const Viewport& vp, const View& view, Vec2 px) {
-    return view.designToWorld(vp.screenToDesign(px));
-}
-inline Vec2 worldToScreen(const Viewport& vp, const View& view, Vec2 w) {
-    return vp.designToScreen(view.worldToDesign(w));
-}
 
 } // namespace pk

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 
 namespace pk {
 
@@ -15,6 +16,11 @@ Scene::Scene(std::string name, Clock& clock)
 Scene::~Scene() {
     shutdown();
     m_roots.clear();
+}
+
+SceneServices& Scene::services() const {
+    if (!m_services) throw std::logic_error("scene '" + m_name + "' is not run by an engine");
+    return *m_services;
 }
 
 std::uint64_t Scene::nextId() {

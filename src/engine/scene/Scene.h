@@ -19,6 +19,7 @@
 
 namespace pk {
 
+class SceneServices;
 class TweenRunner;
 
 class Scene {
@@ -42,6 +43,10 @@ public:
         m_runners.push_back(std::make_unique<R>());
         return static_cast<R&>(*m_runners.back());
     }
+    /// The engine running this scene; logic_error for a scene no engine runs.
+    SceneServices& services() const;
+    /// Set by the engine when it installs the scene (null: none).
+    void setServices(SceneServices* services) { m_services = services; }
 
     // --- Objects ---
     /// A new object at the top level or under `parent`, last among its siblings.
@@ -116,6 +121,7 @@ private:
 
     std::string m_name;
     Clock* m_clock;
+    SceneServices* m_services = nullptr;
     Scheduler m_scheduler;
     std::vector<std::unique_ptr<SceneRunner>> m_runners;
     std::vector<std::unique_ptr<SceneObject>> m_roots;

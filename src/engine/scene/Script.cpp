@@ -13,6 +13,10 @@ Scene& Script::scene() const {
     return m_object->scene();
 }
 
+SceneServices& Script::services() const {
+    return scene().services();
+}
+
 std::string_view Script::typeName() const {
     return m_type ? std::string_view(m_type->name) : "Script";
 }

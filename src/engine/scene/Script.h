@@ -2,6 +2,8 @@
 // The base of every scene script (and of the game's components): per-frame
 // step, start, pointer handlers, timed sequences and delayed calls.
 // A script belongs to one object; its sequences and delayed calls die with it.
+// It is handed what it works with: its object, its scene (and through it the
+// engine's services), and each pointer event.
 // Scripts hold names, not objects: find what you act on at the moment of use.
 
 #include "engine/time/Sequence.h"
@@ -13,6 +15,8 @@ namespace pk {
 
 class SceneObject;
 class Scene;
+class SceneServices;
+struct PointerEvent;
 struct ScriptType;
 
 class Script {
@@ -27,15 +31,18 @@ public:
     virtual void start() {}
     /// Called every frame while the script and its object are enabled and active.
     virtual void update() {}
-    /// Pointer handlers: delivered to the scripts of the object that was pressed.
-    virtual void onPointerDown() {}
-    virtual void onPointerDrag() {} ///< every frame while held, moved or not
-    virtual void onPointerUp() {}
+    /// Pointer handlers: delivered to the scripts of the object that was pressed,
+    /// each with the pointer as of that event.
+    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerDrag(const PointerEvent&) {} ///< every frame while held, moved or not
+    virtual void onPointerUp(const PointerEvent&) {}
 
     bool enabled = true;
 
     SceneObject& object() const { return *m_object; }
     Scene& scene() const;
+    /// The engine's services, asked of this script's scene.
+    SceneServices& services() const;
     const ScriptType* type() const { return m_type; }
     std::string_view typeName() const;
     bool started() const { return m_started; }

@@ -7,7 +7,9 @@
 #include "app/harness/Parser.h"
 #include "app/harness/Recorder.h"
 #include "app/harness/Runner.h"
+#include "core/Utilities.h"
 #include "engine/Engine.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/scene/Scene.h"
@@ -28,17 +30,19 @@ struct Tally : Script {
     int count = 0;
     int downs = 0;
     void Count() { ++count; }
-    void onPointerDown() override { ++downs; }
+    std::vector<PointerEvent> pressed; ///< what each press handed the handler
+    void onPointerDown(const PointerEvent& e) override {
+        ++downs;
+        pressed.push_back(e);
+    }
 };
 
 /// Follows the finger while held and remembers every place it went.
 struct Follow : Script {
     std::vector<Vec2> trail;
-    void onPointerDrag() override {
-        Engine& e = *Engine::current();
-        Vec2 at = e.pointer().world(scene(), e.viewport());
-        object().setWorldPosition({at.x, at.y, 0});
-        trail.push_back(at);
+    void onPointerDrag(const PointerEvent& e) override {
+        object().setWorldPosition({e.world.x, e.world.y, 0});
+        trail.push_back(e.world);
     }
 };
 
@@ -144,6 +148,7 @@ protected:
     Recorder record;
     HarnessHooks hooks;
     Engine engine;
+    Utilities::Attachment facade{engine};
 };
 
 } // namespace pk::harness::test

@@ -44,6 +44,29 @@ TEST_F(HarnessRunner, PressReachesWorldAndInterfaceButtonsUnderAnyCamera) {
     }
 }
 
+// The harness aims through the same camera mapping the pointer turns back: the
+// point it aims at is the world point the handler is handed, for an object's
+// centre and for a bare world point, under a moved and zoomed camera.
+TEST_F(HarnessRunner, TheAimAndThePointerAgreeOnTheWorldPoint) {
+    camera({-15, 2}, 2.5f);
+    SceneObject& pan = object("pan", {-14.2f, 2.6f}, {2, 2});
+    Tally& tally = button(pan);
+    RunResult r = run("frames 1\ndown pan\nup\ndown -13.5 1.7\nup");
+    EXPECT_EQ(r.failed, 0) << r.out;
+    ASSERT_EQ(tally.pressed.size(), 2u);
+    const CameraView view = engine.camera();
+    const Vec2 aimed[] = {{-14.2f, 2.6f}, {-13.5f, 1.7f}}; // the centre, the bare point
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const PointerEvent& e = tally.pressed[i];
+        EXPECT_NEAR(e.world.x, aimed[i].x, 1e-4);
+        EXPECT_NEAR(e.world.y, aimed[i].y, 1e-4);
+        Vec2 px = view.worldToScreen(aimed[i]);
+        EXPECT_NEAR(e.screen.x, px.x, 1e-3);
+        EXPECT_NEAR(e.screen.y, px.y, 1e-3);
+    }
+}
+
 // Like a finger, a press reaches whatever is on top where it lands, and a
 // disabled button takes the press without calling its method.
 TEST_F(HarnessRunner, PressActsLikeAFingerOnHiddenCoveredAndDisabledButtons) {

@@ -5,6 +5,7 @@
 #include "engine/audio/WavLength.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdint>
@@ -394,6 +395,59 @@ TEST(MixerOutput, PlaysStopsAndGrowsChannelsForEverySource) {
         audio.stop(*o);
     audio.update(scene, kFrame);
     EXPECT_EQ(mixer->channelsPlaying(), 0);
+}
+
+int channelsFading(Mix_Fading how) {
+    int n = 0;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c) && Mix_FadingChannel(c) == how) ++n;
+    return n;
+}
+
+// A stop never cuts the wave: the halted channel fades out, then is free again
+// (with a part-way start's borrowed samples kept until then); a loop fades in.
+TEST(MixerOutput, StopsFadeOutAndLoopsFadeIn) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::string error;
+    auto out = MixerOutput::open(error);
+    if (!out) GTEST_SKIP() << error;
+    ClipFolder f;
+    MixerOutput* mixer = out.get();
+    Clock clock;
+    Scene scene("Mixer", clock);
+    Audio audio(SoundFolder(f.dir.string()), std::move(out));
+    SceneObject& hum = scene.create("hum");
+    hum.sound = SoundSource{};
+    hum.sound->clip = "one";
+    hum.sound->loop = true;
+    SceneObject& tap = scene.create("tap");
+    tap.sound = SoundSource{};
+    tap.sound->clip = "one";
+
+    audio.play(hum);
+    audio.play(tap);
+    audio.update(scene, kFrame);
+    EXPECT_EQ(channelsFading(MIX_FADING_IN), 1) << "the loop fades in, the one-shot starts at once";
+    SDL_Delay(100); // past the fade-in: a stop fades from full loudness
+
+    audio.stop(tap);
+    audio.playInterval(hum, 0.5f, 0.9f); // the loop again, part-way: its old channel fades
+    audio.update(scene, kFrame);
+    EXPECT_EQ(channelsFading(MIX_FADING_OUT), 2);
+    EXPECT_EQ(channelsFading(MIX_FADING_IN), 1) << "a start part-way fades in too";
+    EXPECT_EQ(mixer->channelsPlaying(), 1) << "fading channels belong to no voice";
+    SDL_Delay(100);
+    audio.stop(hum);
+    audio.update(scene, kFrame);
+    EXPECT_GE(channelsFading(MIX_FADING_OUT), 1);
+    EXPECT_EQ(mixer->channelsPlaying(), 0);
+
+    // The fades end on the mixer's own clock, 40 ms on.
+    for (int i = 0; i < 200 && Mix_Playing(-1) > 0; ++i) {
+        SDL_Delay(10);
+        audio.update(scene, kFrame);
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 } // namespace

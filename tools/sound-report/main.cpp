@@ -1,0 +1,226 @@
+// sound-report: measures every clip gen-sounds wrote and checks it against the
+// targets beside the recipes (tools/gen-sounds/Targets.cpp). Prints one table
+// row per clip, then what holds between clips, then every miss; exits 1 on a
+// miss, so the build's test run fails with it.
+//
+//   sound-report SOUNDS_DIR [--no-fail]
+
+#include "Measure.h"
+#include "Recipes.h"
+#include "Targets.h"
+#include "Wav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace pk::gen;
+using pk::report::Measures;
+
+namespace {
+
+struct Clip {
+    const ClipKind* row = nullptr;
+    Samples wav;
+    Measures m;
+};
+
+// Every target a clip missed, one line each.
+class Misses {
+public:
+    void add(const std::string& name, const char* what, float value, const char* op, float limit) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%s: %s %.1f, target %s %.1f", name.c_str(), what, value,
+                      op, limit);
+        m_lines.emplace_back(line);
+    }
+    void add(std::string line) { m_lines.push_back(std::move(line)); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+// dBFS of two clips started at the same moment.
+float peakTogether(const std::vector<float>& a, const std::vector<float>& b) {
+    float top = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+        top = std::max(top, std::fabs((i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0)));
+    return 20 * std::log10(std::max(top, 1e-6f));
+}
+
+bool isLoop(const std::string& name) {
+    for (const Recipe& r : recipes())
+        if (r.name == name) return r.loop;
+    return false;
+}
+
+std::set<std::string> spokenLines(const fs::path& dir) {
+    std::set<std::string> names;
+    std::ifstream in(dir / ".spoken");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
+}
+
+int words(const std::string& text) {
+    std::istringstream in(text);
+    int n = 0;
+    for (std::string w; in >> w;)
+        ++n;
+    return n;
+}
+
+void checkClip(const Clip& c, float reference, Misses& misses) {
+    const std::string& name = c.row->name;
+    const Limits& l = limitsFor(c.row->kind);
+    const Measures& m = c.m;
+    if (m.peak > l.peakMax) misses.add(name, "peak dBFS", m.peak, "<=", l.peakMax);
+    if (!isLoop(name) && m.tail > l.tailMax) misses.add(name, "tail dBFS", m.tail, "<=", l.tailMax);
+    if (m.lowShare > l.lowShareMax)
+        misses.add(name, "% below 250 Hz", 100 * m.lowShare, "<=", 100 * l.lowShareMax);
+    if (m.loss > l.lossMax) misses.add(name, "dB lost on a tablet", m.loss, "<=", l.lossMax);
+    if (m.highShare > l.highShareMax)
+        misses.add(name, "% above 4 kHz", 100 * m.highShare, "<=", 100 * l.highShareMax);
+    if (isLoop(name) && m.swell > l.swellMax)
+        misses.add(name, "loop swell dB", m.swell, "<=", l.swellMax);
+    float under = reference - m.loudness;
+    if (under < l.underCorrectMin)
+        misses.add(name, "dB under correct_s", under, ">=", l.underCorrectMin);
+    if (under > l.underCorrectMax)
+        misses.add(name, "dB under correct_s", under, "<=", l.underCorrectMax);
+}
+
+void checkVoices(const std::map<std::string, Clip>& clips, const std::set<std::string>& spoken,
+                 Misses& misses) {
+    const Clip& chime = clips.at(kPraiseChime);
+    std::vector<float> praise;
+    std::printf("\nvoice and chime together (speech band 300-4000 Hz):\n");
+    std::printf("  %-10s %9s %9s %10s %10s\n", "line", "voice dB", "chime dB", "chime under",
+                "peak both");
+    for (const auto& [name, c] : clips) {
+        if (c.row->kind != Kind::Praise) continue;
+        praise.push_back(c.m.loudness);
+        const auto& v = c.wav.data;
+        const auto& h = chime.wav.data;
+        float voice = pk::report::bandLevel(v, c.wav.rate, v.size(), 300, 4000);
+        float bell = pk::report::bandLevel(h, chime.wav.rate, v.size(), 300, 4000);
+        float both = peakTogether(v, h);
+        std::printf("  %-10s %9.1f %9.1f %10.1f %10.1f\n", name.c_str(), voice, bell, voice - bell,
+                    both);
+        if (voice - bell < kChimeUnderVoiceMin)
+            misses.add(name, "dB the chime is under the voice", voice - bell,
+                       ">=", kChimeUnderVoiceMin);
+        if (both > kTogetherPeakMax)
+            misses.add(name, "peak with task_s dBFS", both, "<=", kTogetherPeakMax);
+        if (std::fabs(c.m.loudness - kPraiseLoudness) > kPraiseSlack)
+            misses.add(name, "LUFS", c.m.loudness, "within 1.5 of", kPraiseLoudness);
+    }
+    if (praise.empty()) return;
+    auto [lo, hi] = std::minmax_element(praise.begin(), praise.end());
+    float mean = 0;
+    for (float p : praise)
+        mean += p / float(praise.size());
+    std::printf("  praise loudness %.1f .. %.1f LUFS (spread %.1f dB)\n", *lo, *hi, *hi - *lo);
+    if (*hi - *lo > kPraiseSpreadMax)
+        misses.add("praise lines", "dB loudness spread", *hi - *lo, "<=", kPraiseSpreadMax);
+    for (const VoiceLine& line : voiceLines()) {
+        if (!clips.count(line.name)) continue;
+        const Clip& c = clips.at(line.name);
+        if (c.row->kind != Kind::Guide) continue;
+        if (std::fabs(c.m.loudness - mean) > kGuideSlack)
+            misses.add(line.name, "LUFS", c.m.loudness, "within 1 of the praise mean", mean);
+        if (!spoken.count(line.name)) {
+            std::printf("  %s: a melody (espeak-ng absent), no speaking rate\n", line.name.c_str());
+            continue;
+        }
+        float wpm = float(words(line.text)) / (c.m.seconds / 60);
+        std::printf("  %s: %.0f words a minute\n", line.name.c_str(), wpm);
+        if (wpm > kGuideWordsPerMinuteMax)
+            misses.add(line.name, "words a minute", wpm, "<=", kGuideWordsPerMinuteMax);
+    }
+}
+
+// A tap often starts a chime (a right answer, a reward): every tap and every
+// chime started together stay under the ceiling.
+void checkTapsWithChimes(const std::map<std::string, Clip>& clips, Misses& misses) {
+    float worst = -120;
+    std::string pair;
+    for (const auto& [tap, t] : clips) {
+        if (t.row->kind != Kind::Tap && t.row->kind != Kind::Thud) continue;
+        for (const auto& [chime, c] : clips) {
+            if (c.row->kind != Kind::Chime) continue;
+            float both = peakTogether(t.wav.data, c.wav.data);
+            if (both > worst) worst = both, pair = tap + " with " + chime;
+            if (both > kTogetherPeakMax)
+                misses.add(tap + " with " + chime, "peak together dBFS", both,
+                           "<=", kTogetherPeakMax);
+        }
+    }
+    std::printf("\ntaps and thuds with chimes: loudest pair %s, %.1f dBFS\n", pair.c_str(), worst);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: sound-report SOUNDS_DIR [--no-fail]\n");
+        return 2;
+    }
+    fs::path dir = argv[1];
+    bool fail = !(argc > 2 && std::string(argv[2]) == "--no-fail");
+
+    Misses misses;
+    std::map<std::string, Clip> clips;
+    for (const ClipKind& row : clipKinds()) {
+        fs::path file = dir / (row.name + ".wav");
+        std::optional<Samples> s = readWav(file.string());
+        if (!s || s->data.empty()) {
+            misses.add(row.name + ": no readable clip at " + file.string());
+            continue;
+        }
+        Clip c{&row, std::move(*s), {}};
+        c.m = pk::report::measure(c.wav.data, c.wav.rate, isLoop(row.name));
+        clips.emplace(row.name, std::move(c));
+    }
+    for (const auto& entry : fs::directory_iterator(dir, std::filesystem::directory_options{}))
+        if (entry.path().extension() == ".wav" && !clips.count(entry.path().stem().string()))
+            misses.add(entry.path().stem().string() + ": a clip with no row in the targets");
+
+    float reference = clips.count(kReference) ? clips.at(kReference).m.loudness : 0;
+    std::printf("%-18s %-6s %5s %6s %6s %6s %7s %5s %5s %5s %5s\n", "clip", "kind", "sec", "peak",
+                "LUFS", "underC", "tail", "low%", "loss", "hi%", "swell");
+    for (const ClipKind& row : clipKinds()) {
+        auto it = clips.find(row.name);
+        if (it == clips.end()) continue;
+        const Measures& m = it->second.m;
+        char swell[16] = "    -";
+        // A loop of separate hits has no steady level to swell over.
+        bool steady = row.kind == Kind::Motor || row.kind == Kind::Bed || row.kind == Kind::Music;
+        if (isLoop(row.name) && steady) std::snprintf(swell, sizeof swell, "%5.1f", m.swell);
+        std::printf("%-18s %-6s %5.2f %6.1f %6.1f %6.1f %7.1f %5.0f %5.1f %5.1f %s\n",
+                    row.name.c_str(), kindName(row.kind), m.seconds, m.peak, m.loudness,
+                    reference - m.loudness, m.tail, 100 * m.lowShare, m.loss, 100 * m.highShare,
+                    swell);
+        checkClip(it->second, reference, misses);
+    }
+    if (clips.count(kPraiseChime)) checkVoices(clips, spokenLines(dir), misses);
+    checkTapsWithChimes(clips, misses);
+
+    if (misses.lines().empty()) {
+        std::printf("\nsound-report: every clip meets its targets\n");
+        return 0;
+    }
+    std::printf("\nsound-report: %zu miss(es)\n", misses.lines().size());
+    for (const std::string& m : misses.lines())
+        std::printf("  %s\n", m.c_str());
+    return fail ? 1 : 0;
+}
