@@ -1,11 +1,13 @@
-# Fails when the program holds a test fixture script (their type names are in
-# every binary that registers them). Usage: cmake -DBINARY=<program> -P no-fixtures.cmake
+# Fails when the program holds a script type only the tests and examples use
+# (their type names are in every binary that registers them).
+# Usage: cmake -DBINARY=<program> -P no-fixtures.cmake
 cmake_minimum_required(VERSION 3.25)
-file(STRINGS ${BINARY} hits REGEX "Fixture(Counter|DragFollow|Sequence|ThrowOnce)")
+set(names "Fixture(Counter|DragFollow|Sequence|ThrowOnce)|Example(TweenSequence|DragDrop|Sparkle)")
+file(STRINGS ${BINARY} hits REGEX "${names}")
 if(hits)
   list(GET hits 0 first)
-  string(REGEX MATCH "Fixture(Counter|DragFollow|Sequence|ThrowOnce)" name "${first}")
-  message(STATUS "holds fixture scripts: ${name}")
-  message(FATAL_ERROR "${BINARY} holds fixture scripts")
+  string(REGEX MATCH "${names}" name "${first}")
+  message(STATUS "holds test-only scripts: ${name}")
+  message(FATAL_ERROR "${BINARY} holds test-only scripts")
 endif()
-message(STATUS "${BINARY}: no fixture scripts")
+message(STATUS "${BINARY}: no test-only scripts")
