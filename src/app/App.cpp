@@ -41,12 +41,17 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n" << usage();
         return 2;
     }
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
 
     std::unique_ptr<Settings> settings;
     try {
         settings = std::make_unique<Settings>(
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
+        pictureCacheBytes(*settings);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;

@@ -6,9 +6,11 @@ namespace pk {
 
 std::string usage() {
     return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
-           "                     [--scene NAME]\n"
+           "                     [--scene NAME] [--quit-after-first-frame] [--tour]\n"
            "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
-           "                     [--settings FILE] --script FILE|-\n";
+           "                     [--settings FILE] --script FILE|-\n"
+           "       pizza-kitchen --help\n"
+           "From a checkout, ./play builds the game and passes these options on.\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -36,6 +38,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--fullscreen")
             o.fullscreen = true;
+        else if (a == "--quit-after-first-frame")
+            o.quitAfterFirstFrame = true;
+        else if (a == "--tour")
+            o.tour = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--fps")
             o.fps = static_cast<int>(number(1));
         else if (a == "--seed")
@@ -53,6 +61,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
+    if (o.help) return o;
     if (o.headless && o.scriptPath.empty())
         throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
     if (!o.headless && !o.scriptPath.empty())

@@ -13,6 +13,9 @@ namespace pk {
 struct Options {
     bool headless = false;
     bool fullscreen = false;
+    bool quitAfterFirstFrame = false; ///< windowed: quit once the first frame is shown (timing)
+    bool tour = false; ///< windowed: visit every scene at random, then log the memory
+    bool help = false; ///< --help: print the usage and exit 0
     int fps = 60;
     std::optional<std::uint64_t> seed;
     std::string dataDir = "data";

@@ -7,13 +7,26 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
 
+#include <stdexcept>
+
 namespace pk {
+
+std::size_t pictureCacheBytes(const Settings& settings) {
+    if (!settings.has("pictureCacheMegabytes")) return CacheBudget::kDefaultBytes;
+    int mb = settings.integer("pictureCacheMegabytes");
+    // Below a few screens' worth every frame would rasterise its pictures afresh.
+    if (mb < 16 || mb > 4096)
+        throw std::invalid_argument("setting pictureCacheMegabytes: " + std::to_string(mb) +
+                                    " is not within 16 .. 4096");
+    return static_cast<std::size_t>(mb) << 20;
+}
 
 RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir) {
     RenderOptions o;
     o.dataDir = dataDir;
     std::string font = settings.has("font") ? settings.string("font") : "";
     o.fontFile = findFont(font, dataDir);
+    o.cacheBytes = pictureCacheBytes(settings);
     return o;
 }
 

@@ -15,6 +15,10 @@ class Engine;
 class Settings;
 class SoftwareCanvas;
 
+/// The setting pictureCacheMegabytes in bytes (the default without it); throws
+/// std::invalid_argument for a size the game cannot run well with.
+std::size_t pictureCacheBytes(const Settings& settings);
+
 /// The renderer's options for this run: pictures under `dataDir`, the font from
 /// the `font` setting (else the default rounded font).
 RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir);

@@ -1,19 +1,25 @@
 #include "app/Window.h"
 
+#include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
+#include "app/Tour.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -35,6 +41,12 @@ struct DestroyWindow {
 struct DestroyRenderer {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
+
+// Said from a checkout, where the game is not on the PATH: ./play builds and
+// starts it, and passes the harness's options on.
+constexpr const char* kNoDisplay =
+    "pizza-kitchen: no display found; run it headless from the checkout, e.g.\n"
+    "  ./play --headless --script tests/e2e/frontend/map_buttons.pks\n";
 
 // The dummy and offscreen drivers "work" but nobody can see or touch them.
 bool displayUsable() {
@@ -58,6 +70,66 @@ void saveScreenshot(SDL_Renderer* renderer) {
         log::warn("screenshot " + path + " failed: " + SDL_GetError());
 }
 
+// The rate the window's display refreshes at; 0 when SDL cannot tell.
+int refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+// ALSA's library reports each device it fails to probe on stderr itself, in
+// lines of its own, before SDL tells us; while the mixer opens, those go to
+// /dev/null and our one "playing without sound" line says what happened.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+#endif
+    }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+std::unique_ptr<MixerOutput> openMixer(std::string& error) {
+    QuietStderr quiet;
+    return MixerOutput::open(error);
+}
+
+// An "accelerated" OpenGL renderer on a machine without a GPU driver is Mesa
+// drawing on the CPU, on every core, at several times the cost of SDL's own
+// software renderer drawing the same frames.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -74,20 +146,17 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // own before failing; say it in our one line instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
-        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
-                     "--script FILE\n";
+        std::cerr << kNoDisplay;
         return 1;
     }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
-                     "--script FILE\n";
+        std::cerr << kNoDisplay;
         return 1;
     }
     VideoSystem video;
     if (!displayUsable()) {
-        std::cerr << "pizza-kitchen: no display found; run headless: pizza-kitchen --headless "
-                     "--script FILE\n";
+        std::cerr << kNoDisplay;
         return 1;
     }
 
@@ -98,8 +167,16 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+    // A software renderer draws into the window's surface; by default SDL shows
+    // that surface through an OpenGL texture, which on a machine without a GPU
+    // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer && drawsOnTheCpu(renderer.get())) {
+        log::info("OpenGL here is a software rasteriser; drawing with SDL's own software renderer");
+        renderer.reset();
+    }
     if (!renderer) // no GPU: software still shows the game
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
@@ -111,7 +188,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
 
     // Sound before the first scene, so its play-on-start sources are heard.
     std::string audioError;
-    if (auto out = MixerOutput::open(audioError))
+    if (auto out = openMixer(audioError))
         engine.setAudio(
             std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(out)));
     else
@@ -130,6 +207,12 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return Vec2{t.x * static_cast<float>(engine.viewport().width),
                     t.y * static_cast<float>(engine.viewport().height)};
     };
+    // One frame per refresh at most, and only frames that show something new:
+    // a still screen costs the scene's update and nothing else.
+    FramePacer pacer(refreshRate(window.get()));
+    std::optional<Tour> tour;
+    if (options.tour) tour.emplace(engine);
+    FrameGate gate;
     Uint64 last = SDL_GetPerformanceCounter();
     const auto ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -141,6 +224,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (on == background) return;
         background = on;
         engine.setInBackground(on);
+        if (!on) gate.invalidate(); // the window's pixels may not have survived
         log::info(on ? "in the background: paused" : "back from the background");
     };
     while (running) {
@@ -151,6 +235,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
             switch (e.type) {
             case SDL_QUIT:
                 running = false;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                gate.invalidate();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 setBackground(true);
@@ -167,6 +255,11 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     engine.viewport().width = std::max(1, e.window.data1);
                     engine.viewport().height = std::max(1, e.window.data2);
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    gate.invalidate(); // what was shown may be gone
+                } else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                    pacer.setRefreshRate(refreshRate(window.get()));
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     setBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
@@ -210,15 +303,27 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 break;
             }
         }
+        if (tour && !tour->step(window.get())) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
         engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks));
         last = now;
 
         if (background || !engine.hasScene()) continue;
-        drawer.draw(engine.scene());
-        if (screenshot) saveScreenshot(renderer.get());
-        screenshot = false;
-        SDL_RenderPresent(renderer.get());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+        if (screenshot) gate.invalidate();
+        if (gate.needsDrawing(engine.scene(), w, h)) {
+            drawer.draw(engine.scene());
+            if (screenshot) saveScreenshot(renderer.get());
+            screenshot = false;
+            SDL_RenderPresent(renderer.get());
+            if (options.quitAfterFirstFrame) {
+                // What ./bench startup waits for: the time to here, not to the exit.
+                log::info("first frame presented");
+                running = false;
+            }
+        }
+        pacer.waitForNextFrame();
     }
     return 0;
 }

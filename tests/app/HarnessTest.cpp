@@ -145,9 +145,25 @@ TEST_F(HarnessRun, TheWindowWithoutADisplaySaysHowToRunHeadless) {
                    PK_GAME_BINARY + "' --data tests/data --scene harness_basic --store '" +
                    file("progress.db") + "' 2>&1");
     EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.output,
-              "pizza-kitchen: no display found; run headless: pizza-kitchen --headless --script "
-              "FILE\n");
+    EXPECT_EQ(e.output, "pizza-kitchen: no display found; run it headless from the checkout, e.g.\n"
+                        "  ./play --headless --script tests/e2e/frontend/map_buttons.pks\n");
+    // What it names is there to run.
+    EXPECT_TRUE(fs::is_regular_file(fs::path(PK_SOURCE_DIR) / "play"));
+    EXPECT_TRUE(
+        fs::is_regular_file(fs::path(PK_SOURCE_DIR) / "tests/e2e/frontend/map_buttons.pks"));
+}
+
+TEST_F(HarnessRun, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        Exit e = shell(std::string("'") + PK_GAME_BINARY + "' " + flag + " 2>&1");
+        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.output.rfind("usage: pizza-kitchen", 0), 0u) << e.output;
+        EXPECT_NE(e.output.find("--quit-after-first-frame"), std::string::npos);
+    }
+    Exit bad = shell(std::string("'") + PK_GAME_BINARY + "' --hepl 2>&1");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("unknown option '--hepl'"), std::string::npos);
 }
 
 } // namespace

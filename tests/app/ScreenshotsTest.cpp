@@ -2,10 +2,12 @@
 
 #include "app/HarnessHooks.h"
 #include "app/Screenshots.h"
+#include "engine/platform/Settings.h"
 
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace pk {
@@ -54,6 +56,39 @@ TEST_F(HarnessScreenshot, HookWritesTheCurrentFrameAt1280x720WhileInstalled) {
     };
     EXPECT_EQ(at(640, 360), 0xffff0000u) << "the 1-unit box in the middle";
     EXPECT_EQ(at(640 + 60, 360), 0xffffffffu);
+}
+
+} // namespace
+} // namespace pk
+
+namespace pk {
+namespace {
+
+TEST(PictureCacheSetting, IsMegabytesWithinAWorkableRangeAndDefaultsTo64) {
+    struct Case {
+        const char* json;
+        std::size_t bytes; // 0: refused
+    } cases[] = {
+        {R"({})", std::size_t{64} << 20},
+        {R"({"pictureCacheMegabytes": 128})", std::size_t{128} << 20},
+        {R"({"pictureCacheMegabytes": 16})", std::size_t{16} << 20},
+        {R"({"pictureCacheMegabytes": 8})", 0},
+        {R"({"pictureCacheMegabytes": 100000})", 0},
+        {R"({"pictureCacheMegabytes": 2.5})", 0},
+        {R"({"pictureCacheMegabytes": "lots"})", 0},
+    };
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("pk-cache-setting-" + std::to_string(::getpid()) + ".json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(file) << c.json;
+        Settings settings = Settings::load(file.string());
+        if (c.bytes)
+            EXPECT_EQ(pictureCacheBytes(settings), c.bytes);
+        else
+            EXPECT_ANY_THROW(pictureCacheBytes(settings));
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace

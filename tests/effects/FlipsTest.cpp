@@ -12,6 +12,10 @@ struct FlipCase {
     bool Sprite::*flip;
     bool Sprite::*other;
 };
+// Its name, in test names and failures (CTest names a case after it too).
+void PrintTo(const FlipCase& c, std::ostream* os) {
+    *os << c.effect;
+}
 
 class Flips : public EffectFixture, public ::testing::WithParamInterface<FlipCase> {};
 
@@ -34,8 +38,7 @@ TEST_P(Flips, InvertEveryPointFifteenSecondsAndStopWhereTheyAreWhenRemoved) {
 
 INSTANTIATE_TEST_SUITE_P(Effects, Flips,
                          ::testing::Values(FlipCase{"FlipX", &Sprite::flipX, &Sprite::flipY},
-                                           FlipCase{"FlipY", &Sprite::flipY, &Sprite::flipX}),
-                         [](const auto& p) { return std::string(p.param.effect); });
+                                           FlipCase{"FlipY", &Sprite::flipY, &Sprite::flipX}));
 
 } // namespace
 } // namespace pk

@@ -45,6 +45,10 @@ struct LeftBehind {
     const char* effect;
     TweenKind kind;
 };
+// Its name, in test names and failures (CTest names a case after it too).
+void PrintTo(const LeftBehind& c, std::ostream* os) {
+    *os << c.effect;
+}
 
 class TweenEffectRemoved : public EffectFixture,
                            public ::testing::WithParamInterface<LeftBehind> {};
@@ -64,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, TweenEffectRemoved,
                          ::testing::Values(LeftBehind{"ScalingEffect", TweenKind::Scale},
                                            LeftBehind{"DownIndEffect", TweenKind::Move},
                                            LeftBehind{"screwTightEffect", TweenKind::Rotate},
-                                           LeftBehind{"flowerBailsWave", TweenKind::Rotate}),
-                         [](const auto& p) { return std::string(p.param.effect); });
+                                           LeftBehind{"flowerBailsWave", TweenKind::Rotate}));
 
 TEST_F(TweenEffects, HintArrowBobsFromItsWorldPositionToPointTwoLowerAtDepthZero) {
     SceneObject& parent = spriteAt("pan", {1, 1, 0});

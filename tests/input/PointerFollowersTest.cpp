@@ -26,6 +26,10 @@ struct HaulCase {
     Vec2 grab, to;
     Vec3 expected;
 };
+// Its name, in test names and failures (CTest names a case after it too).
+void PrintTo(const HaulCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class HaulSlide : public Followers, public ::testing::WithParamInterface<HaulCase> {};
 
@@ -45,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HaulCase{"grabbedOffCentre", {0.3f, 1.2f}, {-1, -2}, {-1.3f, 1, 0}},
                       // Past the reach it sits at the edge, and at height 0.
                       HaulCase{"pastTheRight", {0, 1}, {5.5f, 1}, {4.8f, 0, 0}},
-                      HaulCase{"pastTheLeft", {0, 1}, {-6, 1}, {-4.8f, 0, 0}}),
-    [](const auto& p) { return std::string(p.param.what); });
+                      HaulCase{"pastTheLeft", {0, 1}, {-6, 1}, {-4.8f, 0, 0}}));
 
 TEST_F(Followers, FollowMouseCoversThirtyPercentOfTheWayEachFrame) {
     SceneObject& star = spriteAt("star", {0, 0});

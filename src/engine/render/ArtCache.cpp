@@ -1,6 +1,7 @@
 #include "engine/render/ArtCache.h"
 
 #include "engine/platform/Log.h"
+#include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
 
 #include <SDL_image.h>
@@ -13,8 +14,9 @@
 namespace pk {
 namespace {
 
-// A raster no frame has drawn for this long (about five seconds) is dropped.
-constexpr std::uint64_t kIdleFrames = 300;
+// A raster no frame has drawn for half a minute of drawn frames is dropped
+// (the budget drops the least recently used ones sooner when it is full).
+constexpr std::uint64_t kIdleFrames = 1800;
 
 float stepScale(int step) {
     return std::exp2(static_cast<float>(step) / ArtCache::kStepsPerOctave);
@@ -33,8 +35,19 @@ int stepLength(float pixels) {
     return std::max(1, static_cast<int>(std::lround(stepScale(scaleStep(pixels)))));
 }
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::string dataDir)
-    : m_renderer(renderer), m_assets(std::move(dataDir)) {
+namespace {
+std::size_t bytesOf(const SDL_Surface* s) {
+    return s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 : 0;
+}
+CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
+    if (shared) return *shared;
+    own = std::make_unique<CacheBudget>();
+    return *own;
+}
+} // namespace
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::string dataDir, CacheBudget* budget)
+    : m_renderer(renderer), m_assets(std::move(dataDir)), m_entries(budgetOr(budget, m_ownBudget)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         int limit = std::min(info.max_texture_width, info.max_texture_height);
@@ -71,21 +84,12 @@ ArtCache::Source& ArtCache::source(const std::string& image) {
 const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
                              const std::string& objectPath) {
     Source& src = source(image);
-    float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
-    if (!(scale > 0)) scale = 1; // NaN or nothing asked: the picture's own size
-    float biggest = std::max(src.natural.x, src.natural.y);
-    int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
-    float s = stepScale(step);
-    int w = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, m_maxSide);
-    int h = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, m_maxSide);
-    std::string key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
+    Placement at = place(image, src, pixels, flipX, flipY);
+    const std::string& key = at.key;
+    int w = at.width, h = at.height;
 
     if (!src.broken) {
-        auto it = m_entries.find(key);
-        if (it != m_entries.end()) {
-            it->second.lastUsed = m_frame;
-            return it->second.art;
-        }
+        if (Entry* e = m_entries.find(key)) return e->art;
         const Art& art = entry(key, Kind::Svg, image, w, h, flipX, flipY);
         if (!art.broken) return art;
         m_entries.erase(key);
@@ -102,6 +106,62 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
 }
 
+ArtCache::Placement ArtCache::place(const std::string& image, const Source& src, Vec2 pixels,
+                                    bool flipX, bool flipY) const {
+    float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
+    if (!(scale > 0)) scale = 1; // NaN or nothing asked: the picture's own size
+    float biggest = std::max(src.natural.x, src.natural.y);
+    int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
+    float s = stepScale(step);
+    Placement p;
+    p.width = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, m_maxSide);
+    p.height = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, m_maxSide);
+    p.key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
+    return p;
+}
+
+void ArtCache::prepare(const std::vector<Wish>& wishes) {
+    std::vector<Entry> jobs;
+    std::vector<bool> keep;
+    std::unordered_map<std::string, bool> seen;
+    for (const Wish& w : wishes) {
+        const Source& src = source(w.image); // read here: the workers only look
+        if (src.broken) continue;
+        Placement at = place(w.image, src, w.pixels, w.flipX, w.flipY);
+        if (m_entries.contains(at.key) || !seen.emplace(at.key, true).second) continue;
+        keep.push_back(w.keepPixels);
+        Entry e;
+        e.kind = Kind::Svg;
+        e.image = w.image;
+        e.wantWidth = at.width;
+        e.wantHeight = at.height;
+        e.flipX = w.flipX;
+        e.flipY = w.flipY;
+        e.art.key = at.key;
+        jobs.push_back(std::move(e));
+    }
+    if (jobs.size() < 2) return; // nothing to share out: picture() does it as before
+    // The biggest first, so the last few to finish are small ones.
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto area = [&](std::size_t i) { return jobs[i].wantWidth * jobs[i].wantHeight; };
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+    std::vector<SurfacePtr> done(jobs.size());
+
+    parallelFor(
+        jobs.size(),
+        [&](std::size_t n) {
+            std::size_t i = order[n];
+            done[i] = rasteriseSvg(m_sources.at(jobs[i].image), jobs[i]);
+        },
+        workerCount());
+    m_rasterisations += static_cast<int>(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (done[i]) store(std::move(jobs[i]), std::move(done[i]), keep[i]);
+}
+
 const Art& ArtCache::blank(Vec2 pixels) {
     int w = std::min(stepLength(pixels.x), m_maxSide),
         h = std::min(stepLength(pixels.y), m_maxSide);
@@ -116,11 +176,7 @@ const Art& ArtCache::disc(int diameter) {
 
 const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image, int w, int h,
                            bool flipX, bool flipY) {
-    auto it = m_entries.find(key);
-    if (it != m_entries.end()) {
-        it->second.lastUsed = m_frame;
-        return it->second.art;
-    }
+    if (Entry* found = m_entries.find(key)) return found->art;
     Entry e;
     e.kind = kind;
     e.image = image;
@@ -128,10 +184,13 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     e.wantHeight = h;
     e.flipX = flipX;
     e.flipY = flipY;
-    e.lastUsed = m_frame;
     e.art.key = key;
     e.art.broken = kind == Kind::Broken;
     SurfacePtr pixels = make(e);
+    return store(std::move(e), std::move(pixels));
+}
+
+const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels) {
     if (!pixels) {
         e.art.broken = true;
     } else {
@@ -141,25 +200,37 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
         e.art.width = pixels->w;
         e.art.height = pixels->h;
     }
-    return m_entries.emplace(std::move(key), std::move(e)).first->second.art;
+    std::size_t bytes = bytesOf(pixels.get());
+    if (keepPixels && pixels) { // the texture and its copy in memory
+        bytes *= 2;
+        e.pixels = std::move(pixels);
+    }
+    std::string key = e.art.key;
+    return m_entries.insert(key, std::move(e), bytes).art;
 }
 
 SDL_Surface* ArtCache::pixels(const Art& art) {
-    auto it = m_entries.find(art.key);
-    if (it == m_entries.end()) return nullptr;
-    Entry& e = it->second;
-    if (!e.pixels) e.pixels = make(e);
-    return e.pixels.get();
+    Entry* e = m_entries.find(art.key);
+    if (!e) return nullptr;
+    if (!e->pixels) {
+        e->pixels = make(*e);
+        // The texture and its copy in memory.
+        m_entries.recharge(art.key, 2 * bytesOf(e->pixels.get()));
+    }
+    return e->pixels.get();
 }
 
 SurfacePtr ArtCache::rasterise(const Entry& e) {
-    const Source& src = m_sources.at(e.image);
+    ++m_rasterisations;
+    return rasteriseSvg(m_sources.at(e.image), e);
+}
+
+SurfacePtr ArtCache::rasteriseSvg(const Source& src, const Entry& e) {
     SDL_RWops* rw = SDL_RWFromConstMem(src.text.data(), static_cast<int>(src.text.size()));
     if (!rw) return nullptr;
     // Height 0: SDL_image keeps the picture's own shape.
     SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, e.wantWidth, 0));
     SDL_RWclose(rw);
-    ++m_rasterisations;
     if (!raw || raw->w <= 0 || raw->h <= 0) {
         if (raw) IMG_SetError("the picture has no size");
         return nullptr;
@@ -211,10 +282,8 @@ SurfacePtr ArtCache::make(Entry& e) {
 }
 
 void ArtCache::endFrame() {
-    ++m_frame;
-    if (m_frame % 60 != 0) return;
-    std::erase_if(m_entries,
-                  [&](const auto& kv) { return kv.second.lastUsed + kIdleFrames < m_frame; });
+    if (++m_frames % 60 == 0) m_entries.dropIdle(kIdleFrames);
+    if (m_ownBudget) m_ownBudget->endFrame(false);
 }
 
 void ArtCache::clear() {

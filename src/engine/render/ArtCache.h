@@ -7,11 +7,14 @@
 
 #include "engine/base/Math.h"
 #include "engine/data/AssetCatalogue.h"
+#include "engine/render/BudgetedMap.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pk {
 
@@ -30,7 +33,9 @@ public:
     static constexpr int kStepsPerOctave = 32;
 
     /// `renderer` must outlive the cache; pictures are named relative to `dataDir`.
-    ArtCache(SDL_Renderer* renderer, std::string dataDir);
+    /// Its rasters count against `budget` (shared with the other caches), or
+    /// against one of its own of the default size.
+    ArtCache(SDL_Renderer* renderer, std::string dataDir, CacheBudget* budget = nullptr);
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -40,6 +45,17 @@ public:
     /// error naming the file and `objectPath`, then draws as a magenta stand-in.
     const Art& picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
                        const std::string& objectPath);
+    /// A picture a frame is about to draw, as picture() would be asked for it.
+    struct Wish {
+        std::string image;
+        Vec2 pixels;
+        bool flipX = false, flipY = false;
+        bool keepPixels = false; ///< an effect will need pixels() of it: keep them
+    };
+    /// Rasterises the wished pictures not yet cached side by side on worker
+    /// threads (their textures are made here, on the calling thread), so that
+    /// picture() then finds them. Pictures that fail are left to picture().
+    void prepare(const std::vector<Wish>& wishes);
     /// A white rectangle of about `pixels` (pictureless sprites that need effects).
     const Art& blank(Vec2 pixels);
     /// A soft white disc `diameter` pixels across (particles without a picture).
@@ -50,7 +66,7 @@ public:
 
     /// Counts a frame and drops rasters no frame has used for a few seconds.
     void endFrame();
-    /// Drops every raster (the window changed size, so every size is new).
+    /// Drops every raster.
     void clear();
     std::size_t size() const { return m_entries.size(); }
     /// SVG rasterisations done so far (benchmarks, tests of the caching).
@@ -66,7 +82,6 @@ private:
         bool flipX = false, flipY = false;
         TexturePtr texture;
         SurfacePtr pixels;
-        std::uint64_t lastUsed = 0;
     };
     struct Source {
         std::string text;
@@ -75,18 +90,27 @@ private:
         std::string reason;
     };
 
+    struct Placement {
+        std::string key;
+        int width = 1, height = 1;
+    };
     Source& source(const std::string& image);
+    Placement place(const std::string& image, const Source& src, Vec2 pixels, bool flipX,
+                    bool flipY) const;
+    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);
     SurfacePtr rasterise(const Entry& e);
+    static SurfacePtr rasteriseSvg(const Source& src, const Entry& e);
 
     SDL_Renderer* m_renderer;
     AssetCatalogue m_assets;
     int m_maxSide = 4096;
     std::unordered_map<std::string, Source> m_sources;
-    std::unordered_map<std::string, Entry> m_entries;
-    std::uint64_t m_frame = 0;
+    std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
+    BudgetedMap<Entry> m_entries;
+    int m_frames = 0;
     int m_rasterisations = 0;
 };
 

@@ -4,34 +4,48 @@
 
 namespace pk {
 namespace {
-// Effects change while they play; a finished one is soon not needed again.
-constexpr std::uint64_t kIdleFrames = 120;
+// The budget drops the least recently used first; this only lets go of what
+// nothing has drawn for half a minute of drawn frames (a looping wave or turn
+// comes back to its steps well within that, and is then not made again).
+constexpr std::uint64_t kIdleFrames = 1800;
+
+CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
+    if (shared) return *shared;
+    own = std::make_unique<CacheBudget>();
+    return *own;
+}
 } // namespace
 
+EffectCache::EffectCache(SDL_Renderer* renderer, CacheBudget* budget)
+    : m_renderer(renderer), m_entries(budgetOr(budget, m_ownBudget)) {}
+
 const Art* EffectCache::get(const std::string& key, const std::function<SurfacePtr()>& make) {
-    auto it = m_entries.find(key);
-    if (it == m_entries.end()) {
+    Entry* found = m_entries.find(key);
+    if (!found) {
         Entry e;
         e.art.key = key;
+        std::size_t bytes = 0;
         if (SurfacePtr s = make()) {
             e.texture = upload(m_renderer, s.get());
             e.art.texture = e.texture.get();
             e.art.opaque = isOpaque(s.get());
             e.art.width = s->w;
             e.art.height = s->h;
+            bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
         }
         ++m_made;
-        it = m_entries.emplace(key, std::move(e)).first;
+        found = &m_entries.insert(key, std::move(e), bytes);
     }
-    it->second.lastUsed = m_frame;
-    return it->second.art.texture ? &it->second.art : nullptr;
+    return found->art.texture ? &found->art : nullptr;
+}
+
+bool EffectCache::contains(const std::string& key) const {
+    return m_entries.contains(key);
 }
 
 void EffectCache::endFrame() {
-    ++m_frame;
-    if (m_frame % 30 != 0) return;
-    std::erase_if(m_entries,
-                  [&](const auto& kv) { return kv.second.lastUsed + kIdleFrames < m_frame; });
+    if (++m_frames % 30 == 0) m_entries.dropIdle(kIdleFrames);
+    if (m_ownBudget) m_ownBudget->endFrame(false);
 }
 
 } // namespace pk

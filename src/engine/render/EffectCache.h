@@ -4,10 +4,12 @@
 // holds still costs nothing per frame. Not for plain art (ArtCache).
 
 #include "engine/render/ArtCache.h"
+#include "engine/render/BudgetedMap.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -15,14 +17,16 @@ namespace pk {
 
 class EffectCache {
 public:
-    /// `renderer` must outlive the cache.
-    explicit EffectCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    /// `renderer` must outlive the cache; its textures count against `budget`
+    /// (shared with the other caches), or against one of its own.
+    explicit EffectCache(SDL_Renderer* renderer, CacheBudget* budget = nullptr);
 
     /// The texture stored under `key`, made from `make`'s surface (kPixelFormat)
     /// the first time; null when `make` gives nothing. Valid until endFrame/clear.
     const Art* get(const std::string& key, const std::function<SurfacePtr()>& make);
     void endFrame();
     void clear() { m_entries.clear(); }
+    bool contains(const std::string& key) const;
     std::size_t size() const { return m_entries.size(); }
     int made() const { return m_made; }
 
@@ -30,11 +34,11 @@ private:
     struct Entry {
         Art art;
         TexturePtr texture;
-        std::uint64_t lastUsed = 0;
     };
     SDL_Renderer* m_renderer;
-    std::unordered_map<std::string, Entry> m_entries;
-    std::uint64_t m_frame = 0;
+    std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
+    BudgetedMap<Entry> m_entries;
+    int m_frames = 0;
     int m_made = 0;
 };
 

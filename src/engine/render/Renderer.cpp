@@ -84,6 +84,33 @@ float jellyPhase(const SceneObject& o) {
            std::numbers::pi_v<float>;
 }
 
+// How a sprite lands on screen: the pixel size it is drawn at and which way
+// its raster must be mirrored (the same for drawing and for preparing it).
+struct SpriteView {
+    Map2D toScreen;
+    Vec2 need;
+    bool shown = false, upright = false, mirrorX = false, mirrorY = false;
+    bool flipX = false, flipY = false;
+
+    static SpriteView of(const DrawItem& item, const Map2D& layerToScreen, float ppuX, float ppuY) {
+        const Sprite& s = *item.object->sprite;
+        SpriteView v;
+        v.toScreen = layerToScreen.after(Map2D::of(item.world));
+        v.need = {std::fabs(s.size.x) * axisLength(item.world, 0) * ppuX,
+                  std::fabs(s.size.y) * axisLength(item.world, 1) * ppuY};
+        v.shown = v.need.x >= 0.5f && v.need.y >= 0.5f; // also NaN
+        // Upright on screen (maybe mirrored by the transform): draw from a raster
+        // mirrored to match, so the quad's texture runs left to right, top to bottom.
+        Vec2 ex = v.toScreen.applyVector({s.size.x, 0}), ey = v.toScreen.applyVector({0, s.size.y});
+        v.upright = std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
+        v.mirrorX = v.upright && !s.jelly && ex.x < 0;
+        v.mirrorY = v.upright && !s.jelly && ey.y > 0;
+        v.flipX = s.flipX != v.mirrorX;
+        v.flipY = s.flipY != v.mirrorY;
+        return v;
+    }
+};
+
 } // namespace
 
 /// A textured (or flat) quad: the local box lo .. lo + size showing the texture
@@ -100,22 +127,22 @@ struct Renderer::Quad {
 };
 
 Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
-    : m_target(target), m_options(std::move(options)), m_art(target, m_options.dataDir),
-      m_text(target, m_options.fontFile), m_effects(target) {}
+    : m_target(target), m_options(std::move(options)), m_budget(m_options.cacheBytes),
+      m_art(target, m_options.dataDir, &m_budget), m_text(target, m_options.fontFile, &m_budget),
+      m_effects(target, &m_budget) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (w != m_width || h != m_height) {
-        // Every size on screen changed: make rasters afresh at the new sizes.
-        m_art.clear();
-        m_text.clear();
-        m_effects.clear();
-        m_width = w;
-        m_height = h;
-    }
+    // A new scene or window size: what this frame does not draw is not coming
+    // back soon, so it goes once the frame is drawn; what it does draw is kept.
+    bool fresh = w != m_width || h != m_height || &scene != m_scene || scene.name() != m_sceneName;
+    m_width = w;
+    m_height = h;
+    m_scene = &scene;
+    m_sceneName = scene.name();
     m_drawCalls = 0;
     SDL_Color bg = toSdl(m_options.background);
     SDL_SetRenderDrawColor(m_target, bg.r, bg.g, bg.b, 255);
@@ -139,6 +166,7 @@ void Renderer::draw(const Scene& scene) {
     ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
 
     DrawList list = collectDrawList(scene);
+    if (fresh) prepare(list, world, ui);
     double seconds = scene.clock().now();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
@@ -146,6 +174,27 @@ void Renderer::draw(const Scene& scene) {
     m_art.endFrame();
     m_text.endFrame();
     m_effects.endFrame();
+    m_budget.endFrame(fresh);
+}
+
+void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui) {
+    std::vector<ArtCache::Wish> wishes;
+    for (const auto& [items, layer] : {std::pair{&list.world, &world}, std::pair{&list.ui, &ui}})
+        for (const DrawItem& item : *items) {
+            if (item.kind != DrawItem::Kind::Sprite) continue;
+            const Sprite& s = *item.object->sprite;
+            const SceneObject& o = *item.object;
+            Color color = o.toolkitSprite ? times(s.color, o.toolkitSprite->color) : s.color;
+            if (s.image.empty() || color.a <= 0.5f / 255) continue;
+            SpriteView v =
+                SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
+            // What drawSprite bakes on the CPU from the raster's pixels.
+            SDL_Color tint = toSdl(color);
+            bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            bool baked = !white || dissolveStep(s.dissolve) > 0 || (!v.upright && !s.jelly);
+            if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked});
+        }
+    m_art.prepare(wishes);
 }
 
 void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
@@ -195,18 +244,13 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
     int step = dissolveStep(s.dissolve);
     if (step >= kDissolveSteps) return;
 
-    Map2D toScreen = layer.toScreen.after(Map2D::of(item.world));
+    SpriteView v = SpriteView::of(item, layer.toScreen, layer.pixelsPerUnitX, layer.pixelsPerUnitY);
+    if (!v.shown) return;
+    const Map2D& toScreen = v.toScreen;
     Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
-    Vec2 need{std::fabs(s.size.x) * axisLength(item.world, 0) * layer.pixelsPerUnitX,
-              std::fabs(s.size.y) * axisLength(item.world, 1) * layer.pixelsPerUnitY};
-    if (!(need.x >= 0.5f && need.y >= 0.5f)) return; // also NaN
-
-    // Upright on screen (maybe mirrored by the transform): draw from a raster
-    // mirrored to match, so the quad's texture runs left to right, top to bottom.
-    Vec2 ex = toScreen.applyVector({s.size.x, 0}), ey = toScreen.applyVector({0, s.size.y});
-    bool upright = std::fabs(ex.y) < 0.01f && std::fabs(ey.x) < 0.01f;
-    bool mirrorX = upright && !s.jelly && ex.x < 0, mirrorY = upright && !s.jelly && ey.y > 0;
-    bool flipX = s.flipX != mirrorX, flipY = s.flipY != mirrorY;
+    Vec2 need = v.need;
+    bool upright = v.upright, mirrorX = v.mirrorX, mirrorY = v.mirrorY;
+    bool flipX = v.flipX, flipY = v.flipY;
 
     const Art* base = nullptr;
     if (!s.image.empty()) base = &m_art.picture(s.image, need, flipX, flipY, o.path());
@@ -234,26 +278,15 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, tint, seconds);
         return;
     }
-    Map2D linear;
-    char tag[160];
-    int n = std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g,
-                          tint.b, tint.a, maskHash);
-    if (turn) {
-        // Raster pixels -> screen pixels, in 1/1024ths so a still picture keeps its key.
-        Map2D m = toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
-                                  -s.size.y / static_cast<float>(base->height), 0, 0});
-        long q[4] = {std::lround(m.a * 1024), std::lround(m.b * 1024), std::lround(m.c * 1024),
-                     std::lround(m.d * 1024)};
-        linear = {static_cast<float>(q[0]) / 1024,
-                  static_cast<float>(q[1]) / 1024,
-                  static_cast<float>(q[2]) / 1024,
-                  static_cast<float>(q[3]) / 1024,
-                  0,
-                  0};
-        std::snprintf(tag + n, sizeof tag - static_cast<std::size_t>(n), "|r%ld,%ld,%ld,%ld", q[0],
-                      q[1], q[2], q[3]);
-    }
-    const Art* baked = m_effects.get(base->key + tag, [&]() -> SurfacePtr {
+    char tag[96];
+    std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g, tint.b,
+                  tint.a, maskHash);
+    TurnStep turned;
+    if (turn) // raster pixels -> screen pixels, to a step so a slow turn reuses its result
+        turned = turnStep(toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
+                                          -s.size.y / static_cast<float>(base->height), 0, 0}));
+    const Map2D& linear = turned.linear;
+    const Art* baked = m_effects.get(base->key + tag + turned.tag, [&]() -> SurfacePtr {
         SDL_Surface* px = m_art.pixels(*base);
         if (!px) return nullptr;
         SurfacePtr copy = mirrored(px, false, false);
@@ -268,10 +301,15 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         return;
     }
     if (turn) {
-        Vec2 corner = toScreen.apply({lo.x, lo.y + s.size.y}); // the raster's top left
+        // The object's own point (its pivot) lands exactly where it belongs:
+        // a stepped turn swings the rest of the picture by a fraction of a pixel.
+        Vec2 pivot = toScreen.apply({0, 0});
+        Vec2 fromCorner = linear.applyVector({s.pivot.x * static_cast<float>(base->width),
+                                              (1 - s.pivot.y) * static_cast<float>(base->height)});
         ResampleBox box = resampleBox(linear, base->width, base->height);
-        blit(*baked, std::round(corner.x + static_cast<float>(box.left)),
-             std::round(corner.y + static_cast<float>(box.top)), {255, 255, 255, 255});
+        blit(*baked, std::round(pivot.x - fromCorner.x + static_cast<float>(box.left)),
+             std::round(pivot.y - fromCorner.y + static_cast<float>(box.top)),
+             {255, 255, 255, 255});
         return;
     }
     drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, {255, 255, 255, 255}, seconds);
@@ -386,26 +424,18 @@ void Renderer::drawText(const DrawItem& item, const Layer& layer, const std::str
     Vec2 ex = toScreen.applyVector({box.x, 0}), ey = toScreen.applyVector({0, box.y});
     if (std::fabs(ex.y) >= 0.01f || std::fabs(ey.x) >= 0.01f) {
         // Turned: turn the pixels once, then copy them upright (as for sprites).
-        Map2D m = toScreen.after({unit, 0, 0, -unit, 0, 0});
-        long q[4] = {std::lround(m.a * 1024), std::lround(m.b * 1024), std::lround(m.c * 1024),
-                     std::lround(m.d * 1024)};
-        Map2D linear{static_cast<float>(q[0]) / 1024,
-                     static_cast<float>(q[1]) / 1024,
-                     static_cast<float>(q[2]) / 1024,
-                     static_cast<float>(q[3]) / 1024,
-                     0,
-                     0};
-        char tag[96];
-        std::snprintf(tag, sizeof tag, "|r%ld,%ld,%ld,%ld", q[0], q[1], q[2], q[3]);
-        const Art* turned = m_effects.get("text:" + art->key + tag, [&]() -> SurfacePtr {
+        TurnStep t = turnStep(toScreen.after({unit, 0, 0, -unit, 0, 0}));
+        const Art* turned = m_effects.get("text:" + art->key + t.tag, [&]() -> SurfacePtr {
             SDL_Surface* src = m_text.pixels(*art);
-            return src ? resample(src, linear) : nullptr;
+            return src ? resample(src, t.linear) : nullptr;
         });
         if (turned) {
-            Vec2 corner = toScreen.apply({-box.x / 2, box.y / 2});
-            ResampleBox rb = resampleBox(linear, art->width, art->height);
-            blit(*turned, std::round(corner.x + static_cast<float>(rb.left)),
-                 std::round(corner.y + static_cast<float>(rb.top)), alpha);
+            Vec2 centre = toScreen.apply({0, 0});
+            Vec2 fromCorner = t.linear.applyVector(
+                {static_cast<float>(art->width) / 2, static_cast<float>(art->height) / 2});
+            ResampleBox rb = resampleBox(t.linear, art->width, art->height);
+            blit(*turned, std::round(centre.x - fromCorner.x + static_cast<float>(rb.left)),
+                 std::round(centre.y - fromCorner.y + static_cast<float>(rb.top)), alpha);
             return;
         }
     }

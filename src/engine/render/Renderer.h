@@ -16,6 +16,7 @@
 // the pizza and its toppings but not the table or the room behind them.
 
 #include "engine/render/ArtCache.h"
+#include "engine/render/CacheBudget.h"
 #include "engine/render/EffectCache.h"
 #include "engine/render/Jelly.h"
 #include "engine/render/Map2D.h"
@@ -31,12 +32,14 @@ namespace pk {
 
 class Scene;
 struct DrawItem;
+struct DrawList;
 struct MaskShape;
 
 struct RenderOptions {
-    std::string dataDir = "data";                ///< pictures are named relative to it
-    std::string fontFile;                        ///< from findFont(); empty: no text
-    Color background{0.992f, 0.953f, 0.882f, 1}; ///< tiles; scenes cover it anyway
+    std::string dataDir = "data";                        ///< pictures are named relative to it
+    std::string fontFile;                                ///< from findFont(); empty: no text
+    Color background{0.992f, 0.953f, 0.882f, 1};         ///< tiles; scenes cover it anyway
+    std::size_t cacheBytes = CacheBudget::kDefaultBytes; ///< rasters, effects and texts together
 };
 
 class Renderer {
@@ -48,14 +51,15 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Clears the target and draws the whole frame of `scene` into it, at the
-    /// target's current pixel size (rasters are made again when that changes).
-    /// Does not present.
+    /// target's current pixel size. The first frame of a new scene or size
+    /// drops the cached pictures it did not draw. Does not present.
     void draw(const Scene& scene);
 
     /// Geometry calls of the last frame (benchmarks).
     int drawCalls() const { return m_drawCalls; }
     const ArtCache& art() const { return m_art; }
     const EffectCache& effects() const { return m_effects; }
+    const CacheBudget& budget() const { return m_budget; }
 
 private:
     struct Layer {
@@ -64,6 +68,8 @@ private:
     };
     struct Quad;
 
+    /// Rasterises the pictures of a new scene or size side by side beforehand.
+    void prepare(const DrawList& list, const Layer& world, const Layer& ui);
     void drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds);
     void drawSprite(const DrawItem& item, const Layer& layer, double seconds,
                     const std::vector<const DrawItem*>& masks);
@@ -84,6 +90,7 @@ private:
 
     SDL_Renderer* m_target;
     RenderOptions m_options;
+    CacheBudget m_budget; // before the caches that count against it
     ArtCache m_art;
     TextCache m_text;
     EffectCache m_effects;
@@ -91,6 +98,8 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     int m_width = 0, m_height = 0;
+    const Scene* m_scene = nullptr; ///< the last one drawn (compared, never used)
+    std::string m_sceneName;
     int m_drawCalls = 0;
 };
 

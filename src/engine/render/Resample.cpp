@@ -7,6 +7,36 @@
 
 namespace pk {
 
+namespace {
+constexpr float kAngleSteps = 720;  // per turn
+constexpr float kLengthSteps = 128; // per octave
+constexpr float kTau = 6.28318530718f;
+} // namespace
+
+TurnStep turnStep(const Map2D& m) {
+    float angle = std::atan2(m.b, m.a);
+    float between = std::atan2(m.d, m.c) - angle;
+    float l0 = std::hypot(m.a, m.b), l1 = std::hypot(m.c, m.d);
+    auto angleStep = [](float radians) {
+        long n = std::lround(radians / kTau * kAngleSteps);
+        long k = static_cast<long>(kAngleSteps);
+        return ((n % k) + k) % k;
+    };
+    auto lengthStep = [](float length) {
+        return std::lround(std::log2(std::max(length, 1e-6f)) * kLengthSteps);
+    };
+    long qa = angleStep(angle), qb = angleStep(between), q0 = lengthStep(l0), q1 = lengthStep(l1);
+    float ra = static_cast<float>(qa) / kAngleSteps * kTau;
+    float rb = ra + static_cast<float>(qb) / kAngleSteps * kTau;
+    float s0 = std::exp2(static_cast<float>(q0) / kLengthSteps);
+    float s1 = std::exp2(static_cast<float>(q1) / kLengthSteps);
+    TurnStep t;
+    t.linear = {s0 * std::cos(ra), s0 * std::sin(ra), s1 * std::cos(rb), s1 * std::sin(rb), 0, 0};
+    t.tag = "|r" + std::to_string(qa) + "," + std::to_string(qb) + "," + std::to_string(q0) + "," +
+            std::to_string(q1);
+    return t;
+}
+
 ResampleBox resampleBox(const Map2D& linear, int width, int height) {
     Map2D m = linear;
     m.tx = m.ty = 0;

@@ -8,6 +8,8 @@
 #include "engine/render/Map2D.h"
 #include "engine/render/SdlHandles.h"
 
+#include <string>
+
 namespace pk {
 
 /// Where the picture turned by `linear` lands, relative to where its top-left
@@ -18,6 +20,16 @@ struct ResampleBox {
 /// `linear` maps raster pixels (x right, y down) to target pixels; its
 /// translation is ignored.
 ResampleBox resampleBox(const Map2D& linear, int width, int height);
+
+/// A turn rounded to a step: the angle to half a degree, the lengths of both
+/// axes to 1/128 of an octave, the angle between them to half a degree. A
+/// picture that turns slowly or holds still is then resampled once per step,
+/// not every frame; `tag` names the step (for cache keys).
+struct TurnStep {
+    Map2D linear; ///< translation 0
+    std::string tag;
+};
+TurnStep turnStep(const Map2D& linear);
 
 /// `src` (kPixelFormat) drawn through `linear` into a surface of resampleBox's
 /// size; null when the map squashes it flat or SDL is out of memory.

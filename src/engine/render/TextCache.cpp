@@ -11,11 +11,18 @@
 namespace pk {
 namespace {
 
-constexpr std::uint64_t kIdleFrames = 300;
+// As for rasters: half a minute of drawn frames, or sooner by the budget.
+constexpr std::uint64_t kIdleFrames = 1800;
 
 bool readable(const std::filesystem::path& p) {
     std::error_code ec;
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
+    if (shared) return *shared;
+    own = std::make_unique<CacheBudget>();
+    return *own;
 }
 
 } // namespace
@@ -46,7 +53,8 @@ TextCache::Library::~Library() {
     if (ok) TTF_Quit();
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontFile) : m_renderer(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontFile, CacheBudget* budget)
+    : m_renderer(renderer), m_entries(budgetOr(budget, m_ownBudget)) {
     if (!m_library.ok) {
         log::error(std::string("cannot start the text library: ") + TTF_GetError());
         return;
@@ -79,14 +87,9 @@ const Art* TextCache::text(const std::string& text, int pixelSize, SDL_Color col
     char tag[32];
     std::snprintf(tag, sizeof tag, "%d:%02x%02x%02x\x1f", size, color.r, color.g, color.b);
     std::string key = tag + text;
-    auto it = m_entries.find(key);
-    if (it != m_entries.end()) {
-        it->second.lastUsed = m_frame;
-        return it->second.art.texture ? &it->second.art : nullptr;
-    }
+    if (Entry* found = m_entries.find(key)) return found->art.texture ? &found->art : nullptr;
     if (m_fontSize != size && TTF_SetFontSize(m_font.get(), size) == 0) m_fontSize = size;
     Entry e;
-    e.lastUsed = m_frame;
     e.art.key = key;
     // Coloured here rather than tinted when drawn: the software back end
     // copies an untinted texture several times faster.
@@ -101,20 +104,22 @@ const Art* TextCache::text(const std::string& text, int pixelSize, SDL_Color col
             e.art.height = e.pixels->h;
         }
     }
-    Entry& stored = m_entries.emplace(std::move(key), std::move(e)).first->second;
+    // The texture and the copy kept in memory.
+    std::size_t bytes = e.pixels ? 2 * static_cast<std::size_t>(e.pixels->w) *
+                                       static_cast<std::size_t>(e.pixels->h) * 4
+                                 : 0;
+    Entry& stored = m_entries.insert(key, std::move(e), bytes);
     return stored.art.texture ? &stored.art : nullptr;
 }
 
 SDL_Surface* TextCache::pixels(const Art& art) {
-    auto it = m_entries.find(art.key);
-    return it == m_entries.end() ? nullptr : it->second.pixels.get();
+    Entry* e = m_entries.find(art.key);
+    return e ? e->pixels.get() : nullptr;
 }
 
 void TextCache::endFrame() {
-    ++m_frame;
-    if (m_frame % 60 != 0) return;
-    std::erase_if(m_entries,
-                  [&](const auto& kv) { return kv.second.lastUsed + kIdleFrames < m_frame; });
+    if (++m_frames % 60 == 0) m_entries.dropIdle(kIdleFrames);
+    if (m_ownBudget) m_ownBudget->endFrame(false);
 }
 
 } // namespace pk

@@ -5,9 +5,11 @@
 // Not layout: a text is one block, lines split only at '\n'.
 
 #include "engine/render/ArtCache.h"
+#include "engine/render/BudgetedMap.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -21,8 +23,9 @@ std::string findFont(const std::string& setting, const std::string& dataDir);
 class TextCache {
 public:
     /// `renderer` must outlive the cache. An empty `fontFile` (or one that won't
-    /// open) logs one error and draws no text.
-    TextCache(SDL_Renderer* renderer, const std::string& fontFile);
+    /// open) logs one error and draws no text. Texts count against `budget`
+    /// (shared with the other caches), or against one of its own.
+    TextCache(SDL_Renderer* renderer, const std::string& fontFile, CacheBudget* budget = nullptr);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -50,15 +53,15 @@ private:
         Art art;
         TexturePtr texture;
         SurfacePtr pixels; // kept: texts are small, and turning one needs them
-        std::uint64_t lastUsed = 0;
     };
 
     Library m_library; // first in, last out: fonts close before TTF_Quit
     SDL_Renderer* m_renderer;
     FontPtr m_font;
     int m_fontSize = 0;
-    std::unordered_map<std::string, Entry> m_entries;
-    std::uint64_t m_frame = 0;
+    std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
+    BudgetedMap<Entry> m_entries;
+    int m_frames = 0;
 };
 
 } // namespace pk

@@ -90,3 +90,38 @@ TEST_F(Rasters, ClearMakesEveryRasterAgain) {
 
 } // namespace
 } // namespace pk
+
+namespace pk {
+namespace {
+
+TEST_F(Rasters, PicturesPreparedSideBySideAreTheOnesDrawnAfterwards) {
+    std::vector<ArtCache::Wish> wishes;
+    for (int i = 0; i < 12; ++i) {
+        std::string name = art.write("w" + std::to_string(i) + ".svg", test::kHalvesSvg);
+        wishes.push_back({name, {40.0f + 10 * static_cast<float>(i), 40}, i % 3 == 0, false});
+    }
+    wishes.push_back(wishes[0]); // asked twice, made once
+    wishes.push_back({"art/missing.svg", {50, 50}, false, false});
+    cache.prepare(wishes);
+    EXPECT_EQ(cache.rasterisations(), 12);
+    EXPECT_EQ(cache.size(), 12u);
+    EXPECT_EQ(logs.errors, 0) << "a missing picture is reported when it is drawn";
+
+    ArtCache serial{canvas.renderer(), art.dir()};
+    for (int i = 0; i < 12; ++i) {
+        const ArtCache::Wish& w = wishes[static_cast<std::size_t>(i)];
+        const Art& a = cache.picture(w.image, w.pixels, w.flipX, w.flipY, "/w");
+        const Art& b = serial.picture(w.image, w.pixels, w.flipX, w.flipY, "/w");
+        EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(a.opaque, b.opaque);
+        EXPECT_TRUE(a.texture && !a.broken);
+    }
+    EXPECT_EQ(cache.rasterisations(), 12) << "drawing found every prepared picture";
+    cache.picture("art/missing.svg", {50, 50}, false, false, "/gone");
+    EXPECT_EQ(logs.errors, 1);
+}
+
+} // namespace
+} // namespace pk

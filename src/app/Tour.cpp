@@ -1,0 +1,86 @@
+#include "app/Tour.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OpenUrl.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace pk {
+namespace {
+// Frames per scene, pointer events spread evenly over them.
+constexpr int kFramesPerScene = 120;
+} // namespace
+
+Tour::Tour(Engine& engine) : m_engine(engine) {
+    setUrlOpeningEnabled(false);
+    std::error_code ec;
+    for (const auto& f :
+         std::filesystem::directory_iterator(engine.loader().dataDir() + "/scenes", ec))
+        if (f.path().extension() == ".json") m_scenes.push_back(f.path().stem().string());
+    std::sort(m_scenes.begin(), m_scenes.end());
+}
+
+bool Tour::step(SDL_Window* window) {
+    int total = static_cast<int>(m_scenes.size()) * kFramesPerScene;
+    if (m_frame % kFramesPerScene == 0 && m_next < m_scenes.size()) {
+        if (m_down) m_engine.pointer().release();
+        m_down = false;
+        m_engine.requestScene(m_scenes[m_next++]);
+    }
+    // Taps and short drags at random places, evenly over the tour.
+    int due = total > 0 ? static_cast<int>(static_cast<long>(m_frame) * kEvents / total) : kEvents;
+    for (; m_events < std::min(due, kEvents); ++m_events) {
+        const Viewport& vp = m_engine.viewport();
+        std::uniform_real_distribution<float> x(0, static_cast<float>(vp.width)),
+            y(0, static_cast<float>(vp.height));
+        Pointer& p = m_engine.pointer();
+        if (!m_down) {
+            p.press({x(m_random), y(m_random)});
+        } else if (m_events % 3 == 0) {
+            p.moveTo({x(m_random), y(m_random)});
+            continue; // still down: a drag
+        } else {
+            p.release();
+        }
+        m_down = !m_down;
+    }
+    ++m_frame;
+    if (m_frame < total) return true;
+    // Then two resizes, a few frames apart, so each is drawn.
+    if (m_resizes < 2) {
+        if ((m_frame - total) % 30 == 0) {
+            SDL_SetWindowSize(window, m_resizes == 0 ? 1600 : 1024, m_resizes == 0 ? 900 : 576);
+            ++m_resizes;
+        }
+        return true;
+    }
+    if (m_frame - total < 90) return true;
+    log::info("tour done: " + std::to_string(m_scenes.size()) + " scenes, " +
+              std::to_string(kEvents) + " pointer events, 2 resizes; resident memory " +
+              std::to_string(residentBytes() >> 20) + " MiB (at most " +
+              std::to_string(peakResidentBytes() >> 20) + " MiB)");
+    return false;
+}
+
+std::uint64_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::uint64_t kb = 0;
+    while (status >> key)
+        if (key == "VmHWM:" && status >> kb) return kb << 10;
+    return 0;
+}
+
+std::uint64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+} // namespace pk

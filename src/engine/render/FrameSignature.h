@@ -1,0 +1,30 @@
+#pragma once
+// What a frame would show, boiled down to one number: every field of the draw
+// list the Renderer reads, the camera, the target's size, and the game time
+// while something wobbles. The window loop draws and presents a frame only when
+// its signature differs from the last one drawn, so a still screen costs nothing.
+
+#include <cstdint>
+
+namespace pk {
+
+class Scene;
+
+/// Equal for two frames exactly when the Renderer would draw them alike (up to
+/// a hash collision, about one in 2^64).
+std::uint64_t frameSignature(const Scene& scene, int width, int height);
+
+/// Remembers the last frame drawn and says whether the next one needs drawing.
+class FrameGate {
+public:
+    /// True (and remembered) when the frame differs from the last one drawn, or
+    /// after invalidate(): the window was uncovered or a screenshot is wanted.
+    bool needsDrawing(const Scene& scene, int width, int height);
+    void invalidate() { m_valid = false; }
+
+private:
+    std::uint64_t m_last = 0;
+    bool m_valid = false;
+};
+
+} // namespace pk
