@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/FontCheck.h"
 #include "app/GameHooks.h"
 #include "app/GameRegistry.h"
 #include "app/Harness.h"
@@ -52,6 +53,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
         pictureCacheBytes(*settings);
+        (void)checkedFont(*settings, options.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;

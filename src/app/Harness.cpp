@@ -95,7 +95,7 @@ int runHarness(Engine& engine, const Options& options, const Settings& settings,
     }
     harness::Program program;
     try {
-        program = harness::parseScript(*text);
+        program = harness::parseScript(*text, options.scriptPath);
     } catch (const harness::ScriptError& e) {
         std::cerr << options.scriptPath << ": " << e.what() << "\n";
         return 2;

@@ -411,76 +411,42 @@ Command parseCommand(Tokens t, int line) {
     } else if (word == "dump") {
         a.count(0, 0, "dump");
         c.kind = K::Dump;
+    } else if (word == "repeat") {
+        a.count(1, 1, "repeat N");
+        c.kind = K::Repeat;
+        c.count = a.integer(0);
+        if (c.count < 0) a.fail("the count must not be negative");
+    } else if (word == "call") {
+        a.count(1, 1, "call NAME");
+        c.kind = K::Call;
+        c.name = a.text(0);
+    } else if (word == "monkey") {
+        a.count(1, 2, "monkey N [SEED]");
+        c.kind = K::Monkey;
+        c.count = a.integer(0);
+        if (c.count < 0) a.fail("the count must not be negative");
+        c.number = a.size() == 2 ? static_cast<double>(a.integer(1)) : 1;
     } else {
         throw ScriptError(line, "unknown command '" + word + "'");
     }
     return c;
 }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 } // namespace
 
-Program parseScript(std::string_view text) {
-    Program program;
-    // Open `if` blocks: where commands go now, and the `if` that owns them.
-    struct Open {
-        Command* owner;
-        bool inElse;
-    };
-    std::vector<Open> open;
-    auto sink = [&]() -> std::vector<Command>& {
-        if (open.empty()) return program.commands;
-        return open.back().inElse ? open.back().owner->otherwise : open.back().owner->then;
-    };
-    int line = 0;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t nl = text.find('\n', from);
-        std::string_view raw = text.substr(from, nl == std::string_view::npos ? nl : nl - from);
-        from = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
-        ++line;
-        std::vector<Token> tokens = tokenize(raw, line);
-        if (tokens.empty()) continue;
-        const Token& first = tokens[0];
-        auto alone = [&](const char* word) {
-            if (tokens.size() != 1)
-                throw ScriptError(line, std::string(word) + " takes no arguments");
-        };
-        if (!first.quoted && first.text == "else") {
-            alone("else");
-            if (open.empty()) throw ScriptError(line, "'else' without 'if'");
-            if (open.back().inElse) throw ScriptError(line, "a second 'else' for one 'if'");
-            open.back().inElse = true;
-            continue;
-        }
-        if (!first.quoted && first.text == "end") {
-            alone("end");
-            if (open.empty()) throw ScriptError(line, "'end' without 'if'");
-            open.pop_back();
-            continue;
-        }
-        if (!first.quoted && first.text == "allow-errors") {
-            alone("allow-errors");
-            program.allowErrors = true;
-            continue;
-        }
-        Command cmd = parseCommand(tokens, line);
-        cmd.source = std::string(trimmed(raw));
-        std::vector<Command>& into = sink();
-        into.push_back(std::move(cmd));
-        // Children are added only to the innermost open block, so this pointer
-        // stays valid until its `end`.
-        if (into.back().kind == Command::Kind::If) open.push_back({&into.back(), false});
-    }
-    if (!open.empty()) throw ScriptError(open.back().owner->line, "'if' without 'end'");
-    return program;
+LineWords wordsOf(std::string_view raw, int line) {
+    LineWords out;
+    std::vector<Token> tokens = tokenize(raw, line);
+    if (!tokens.empty()) out.firstQuoted = tokens[0].quoted;
+    for (Token& t : tokens)
+        out.words.push_back(std::move(t.text));
+    return out;
+}
+
+Command parseLine(std::string_view raw, int line) {
+    std::vector<Token> tokens = tokenize(raw, line);
+    if (tokens.empty()) throw ScriptError(line, "empty command");
+    return parseCommand(tokens, line);
 }
 
 } // namespace pk::harness

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pk::harness {
 
@@ -17,7 +18,19 @@ struct ScriptError : std::runtime_error {
     int line;
 };
 
-/// The commands of `text`; throws ScriptError on the first malformed line.
-Program parseScript(std::string_view text);
+/// The commands of `text`; throws ScriptError on the first malformed line (for a line of an
+/// included file: "line 3: include steps.inc: line 7: ..."). `path` is the script's own file:
+/// `include` finds files beside it (empty or "-": beside the working folder).
+Program parseScript(std::string_view text, const std::string& path = "");
+
+/// The words of one line, comments dropped; `firstQuoted` when the first was in quotes.
+struct LineWords {
+    std::vector<std::string> words;
+    bool firstQuoted = false;
+};
+LineWords wordsOf(std::string_view raw, int line);
+/// One command line (anything but the block words: if/else/end, repeat, def, include,
+/// allow-errors); its source is not set.
+Command parseLine(std::string_view raw, int line);
 
 } // namespace pk::harness

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,24 +84,30 @@ struct Command {
         Util,
         Screenshot,
         Dump,
+        Repeat, ///< `then` `count` times
+        Call,   ///< the procedure `name`
+        Monkey, ///< `count` random touches drawn from the seed `number`
     };
     Kind kind = Kind::Frames;
     int line = 0;
     std::string source; ///< the line as written (trimmed), for messages
+    std::string file;   ///< the included file it comes from; empty for the script itself
 
-    std::string name;              ///< scene, store key, field name, util operation, file
-    std::string value;             ///< `set field` value
-    std::vector<std::string> args; ///< util arguments
-    Aim aim, to;                   ///< pointer commands: what is touched, where it goes
-    double seconds = 0;            ///< wait, glide, drag, rub, until timeout
-    long long count = 0;           ///< frames, `set store` value
-    double number = 0;             ///< `set timescale`
-    Condition condition;           ///< until, expect, if
-    std::vector<Command> then, otherwise;
+    std::string name;                     ///< scene, store key, field name, util operation, file
+    std::string value;                    ///< `set field` value
+    std::vector<std::string> args;        ///< util arguments
+    Aim aim, to;                          ///< pointer commands: what is touched, where it goes
+    double seconds = 0;                   ///< wait, glide, drag, rub, until timeout
+    long long count = 0;                  ///< frames, `set store` value
+    double number = 0;                    ///< `set timescale`
+    Condition condition;                  ///< until, expect, if
+    std::vector<Command> then, otherwise; ///< `if` branches; `repeat` runs `then`
 };
 
 struct Program {
     std::vector<Command> commands;
+    /// `def NAME` ... `end`, for `call NAME`.
+    std::map<std::string, std::vector<Command>, std::less<>> procedures;
     /// `allow-errors` anywhere: logged errors do not fail the run.
     bool allowErrors = false;
 };

@@ -28,6 +28,7 @@ Runner::Runner(Engine& engine, const Recorder& record, const HarnessHooks& hooks
     : m_engine(engine), m_context{engine, record, hooks}, m_dt(frameSeconds), m_out(out) {}
 
 void Runner::run(const Program& program) {
+    m_program = &program;
     try {
         runAll(program.commands);
     } catch (const std::exception& e) {
@@ -45,6 +46,7 @@ void Runner::runAll(const std::vector<Command>& commands) {
 
 void Runner::fail(const Command& c, const std::string& saw) {
     ++m_failed;
+    if (!c.file.empty()) m_out << c.file << ": ";
     m_out << "line " << c.line << ": " << c.source << ": " << saw << "\n" << std::flush;
 }
 
@@ -69,7 +71,7 @@ void Runner::ensureShown() {
     if (m_engine.hasScene() && &m_engine.scene() != m_shown) frames(1);
 }
 
-std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim) {
+std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim, bool touch) {
     ensureShown();
     if (!m_engine.hasScene()) {
         fail(c, "no scene is loaded");
@@ -83,7 +85,17 @@ std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim) {
         fail(c, noneActive(aim.names));
         return std::nullopt;
     }
-    return toScreen(camera, *o, aimBounds(*o).center());
+    Vec2 px = toScreen(camera, *o, aimBounds(*o).center());
+    const Viewport& vp = m_engine.viewport();
+    bool onScreen = px.x >= 0 && px.y >= 0 && px.x < static_cast<float>(vp.width) &&
+                    px.y < static_cast<float>(vp.height);
+    if (touch && !onScreen) {
+        // A finger cannot touch what has left the view (a card slid away).
+        fail(c, "'" + o->name() + "' is off the screen (at window pixel " + formatNumber(px.x) +
+                    ", " + formatNumber(px.y) + ")");
+        return std::nullopt;
+    }
+    return px;
 }
 
 void Runner::down(Vec2 px) {
@@ -108,7 +120,7 @@ void Runner::glide(Vec2 to, double seconds) {
 }
 
 void Runner::rub(const Command& c) {
-    auto start = locate(c, c.aim);
+    auto start = locate(c, c.aim, true);
     if (!start) return;
     down(*start);
     // The target is looked up after the press: pressing may have changed the scene.
@@ -206,13 +218,13 @@ void Runner::execute(const Command& c) {
         frames(c.count);
         break;
     case K::Press:
-        if (auto p = locate(c, c.aim)) {
+        if (auto p = locate(c, c.aim, true)) {
             down(*p);
             up();
         }
         break;
     case K::Down:
-        if (auto p = locate(c, c.aim)) down(*p);
+        if (auto p = locate(c, c.aim, true)) down(*p);
         break;
     case K::Move:
         if (auto p = locate(c, c.aim)) {
@@ -228,11 +240,11 @@ void Runner::execute(const Command& c) {
         up();
         break;
     case K::Drag: {
-        auto from = locate(c, c.aim);
+        auto from = locate(c, c.aim, true);
         if (!from) break;
         down(*from);
         // Where to go is read after the press, as a finger would see it.
-        if (auto to = locate(c, c.to)) glide(*to, c.seconds);
+        if (auto to = locate(c, c.to, true)) glide(*to, c.seconds);
         up();
         break;
     }
@@ -319,6 +331,18 @@ void Runner::execute(const Command& c) {
         break;
     case K::Dump:
         dump(c);
+        break;
+    case K::Repeat:
+        for (long long i = 0; i < c.count; ++i)
+            runAll(c.then);
+        break;
+    case K::Call:
+        // The parser made sure the procedure exists and calls nothing in a circle.
+        runAll(m_program->procedures.at(c.name));
+        m_current = &c;
+        break;
+    case K::Monkey:
+        monkey(c);
         break;
     }
 }

@@ -42,13 +42,15 @@ private:
     void pass() { ++m_passed; }
     void fail(const Command& c, const std::string& saw);
     /// Window pixel of the aim (an object's centre or a world point); reports
-    /// a failed check and gives nothing when it cannot be found.
-    std::optional<Vec2> locate(const Command& c, const Aim& aim);
+    /// a failed check and gives nothing when it cannot be found, or when
+    /// `touch` and it is off the screen (a finger cannot touch it there).
+    std::optional<Vec2> locate(const Command& c, const Aim& aim, bool touch = false);
     void down(Vec2 px);
     void glide(Vec2 to, double seconds);
     void up();
     void rub(const Command& c);
     void dump(const Command& c);
+    void monkey(const Command& c);
 
     Engine& m_engine;
     Context m_context;
@@ -56,6 +58,7 @@ private:
     std::ostream& m_out;
     Vec2 m_at; ///< where the finger is, window pixels
     const Command* m_current = nullptr;
+    const Program* m_program = nullptr;
     const Scene* m_shown = nullptr; ///< the scene as of the last frame, when it was there before it
     int m_passed = 0, m_failed = 0;
 };

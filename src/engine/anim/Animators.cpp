@@ -257,14 +257,20 @@ private:
                 if (e.time >= before && e.time < after) due.push_back(e.method);
             return due;
         }
-        float first = std::floor(before / s.length);
-        float last = std::floor(after / s.length);
-        if (last - first > kMaxPasses) first = last - kMaxPasses;
-        for (float pass = first; pass <= last; ++pass)
+        // Whole passes counted in integers: with a tiny clip and a long run a float
+        // pass number stops changing when incremented.
+        const double length = s.length;
+        const double last = std::floor(double(after) / length);
+        const double passes =
+            std::min(last - std::floor(double(before) / length), double(kMaxPasses));
+        if (!(passes >= 0)) return due; // a time gone to NaN
+        for (int k = 0; k <= int(passes); ++k) {
+            const double pass = last - passes + k;
             for (const auto& e : s.events) {
-                float at = pass * s.length + e.time;
+                double at = pass * length + e.time;
                 if (at >= before && at < after) due.push_back(e.method);
             }
+        }
         return due;
     }
 

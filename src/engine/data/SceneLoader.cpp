@@ -7,6 +7,7 @@
 #include "engine/data/loader/ScriptReader.h"
 #include "engine/scene/Scene.h"
 
+#include <cmath>
 #include <filesystem>
 
 // The scene file's top level and its object tree are read here; the pieces each
@@ -40,7 +41,15 @@ void readObjectKeys(Load& load, Keys& k, SceneObject& o) {
     Vec3 v;
     if (k.read("position", v)) o.setLocalPosition(v);
     v = {1, 1, 1};
-    if (k.read("scale", v)) o.setLocalScale(v);
+    if (k.read("scale", v)) {
+        // A scale beyond this is a typo; drawing it would overflow pixel maths.
+        constexpr float kMaxScale = 1000;
+        for (float c : {v.x, v.y, v.z})
+            if (std::abs(c) > kMaxScale)
+                k.at("scale").fail("each part must be from -" + show(kMaxScale) + " to " +
+                                   show(kMaxScale) + ", got " + show(c));
+        o.setLocalScale(v);
+    }
     if (const json* r = k.get("rotation")) {
         Vec3 euler;
         if (r->is_number())
@@ -61,8 +70,10 @@ void readObjectKeys(Load& load, Keys& k, SceneObject& o) {
 }
 
 void buildObject(Load& load, const json& raw, const At& slotAt, SceneObject* parent,
-                 const std::string& parentPath) {
+                 const std::string& parentPath, int depth) {
     if (!raw.is_object()) expected(slotAt, "an object", raw);
+    if (depth > kMaxObjectDepth)
+        slotAt.fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     std::string slot = parentPath + "/" + slotAt.key;
     if (auto n = raw.find("name"); n != raw.end() && n->is_string())
         slot = parentPath + "/" + n->get<std::string>();
@@ -92,7 +103,7 @@ void buildObject(Load& load, const json& raw, const At& slotAt, SceneObject* par
         At at = keys.at("children");
         list(*children, at, "objects");
         for (std::size_t i = 0; i < children->size(); ++i)
-            buildObject(load, (*children)[i], at.item(i), &o, o.path());
+            buildObject(load, (*children)[i], at.item(i), &o, o.path(), depth + 1);
     }
 }
 
@@ -125,7 +136,7 @@ std::unique_ptr<Scene> build(const std::string& dataDir, const ScriptRegistry& r
     load.setScene(*scene);
     if (paths) readPaths(*scene, *paths, top.at("paths"));
     for (std::size_t i = 0; i < objects.size(); ++i)
-        buildObject(load, objects[i], top.at("objects").item(i), nullptr, "");
+        buildObject(load, objects[i], top.at("objects").item(i), nullptr, "", 0);
     load.finish();
     return scene;
 }
@@ -154,7 +165,7 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& path, Clock& clo
 bool SceneLoader::exists(const std::string& name) const {
     std::error_code ec;
     return plainSceneName(name) &&
-           fs::is_regular_file(fs::path(m_dataDir) / "scenes" / (name + ".json"), ec);
+           fs::exists(fs::path(m_dataDir) / "scenes" / (name + ".json"), ec);
 }
 
 } // namespace pk

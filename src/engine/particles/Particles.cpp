@@ -79,8 +79,10 @@ void emitOver(const SceneObject& o, ParticleEmitter& e, float dt) {
         if (window <= 0) return; // a finished cycle
         float step = std::min(left, window);
         e.emitClock += step * std::max(0.0f, e.rate);
-        int owed = int(e.emitClock);
-        e.emitClock -= float(owed);
+        // Never more than the emitter may hold: a huge rate must not overflow the count.
+        const float cap = float(std::max(0, e.maxParticles));
+        int owed = e.emitClock < cap ? int(e.emitClock) : int(cap);
+        e.emitClock = e.emitClock < cap ? e.emitClock - float(owed) : 0;
         emit(o, e, owed, step);
         e.playClock += step;
         left -= step;

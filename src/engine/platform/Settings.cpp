@@ -4,15 +4,21 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace pk {
 
 using nlohmann::json;
 
 namespace {
+
+// Settings nest three levels; the limit keeps a freak file from exhausting the stack.
+constexpr int kMaxDepth = 32;
 
 // Numbers count as one type: an override may write 2 where the base has 1.5.
 const char* typeName(const json& value) {
@@ -41,13 +47,41 @@ SettingsError keyError(const std::string& file, std::string_view key, const std:
 }
 
 json readFile(const std::string& path) {
+    // Only a plain file: a named pipe would block start-up for ever.
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+    if (type == std::filesystem::file_type::directory)
+        throw SettingsError(path + ": is a folder, not a file");
+    if (type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found)
+        throw SettingsError(path + ": is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SettingsError(path + ": cannot be read");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The JSON reader keeps the last of two equal keys: "parentalGate": true and then false
+    // would quietly switch the gate off. A setting is given once.
+    std::vector<std::set<std::string>> open;
+    json::parser_callback_t onEvent = [&](int depth, json::parse_event_t event, json& parsed) {
+        if ((event == json::parse_event_t::object_start ||
+             event == json::parse_event_t::array_start) &&
+            depth >= kMaxDepth)
+            throw SettingsError(path + ": nested deeper than " + std::to_string(kMaxDepth) +
+                                " levels");
+        if (event == json::parse_event_t::object_start) {
+            open.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            if (!open.empty()) open.pop_back();
+        } else if (event == json::parse_event_t::key && !open.empty()) {
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (!open.back().insert(key).second)
+                throw SettingsError(path + ": key '" + key + "' appears twice in one object");
+        }
+        return true;
+    };
     json parsed;
     try {
-        parsed = json::parse(text);
-    } catch (const json::parse_error& e) {
+        parsed = json::parse(text, onEvent);
+    } catch (const json::exception& e) { // malformed, or a number beyond double range
         throw SettingsError(path + ": not valid JSON: " + e.what());
     }
     if (!parsed.is_object()) throw SettingsError(path + ": expected a JSON object at the top");
@@ -129,6 +163,10 @@ Settings Settings::load(const std::string& basePath, const std::string& override
     impl->root = readFile(basePath);
     if (!overridePath.empty()) impl->merge(impl->root, readFile(overridePath), "", overridePath);
     return Settings(std::move(impl));
+}
+
+void Settings::refuse(std::string_view key, const std::string& why) const {
+    throw keyError(m_impl->fileFor(key), key, why);
 }
 
 bool Settings::has(std::string_view key) const {

@@ -21,7 +21,8 @@ class Settings {
 public:
     /// Reads basePath, then merges overridePath (empty: none) into it key by key. The
     /// override may only name keys the base has, with values of the same JSON type.
-    /// Throws SettingsError for an unreadable or malformed file or a bad override.
+    /// Throws SettingsError for an unreadable, malformed or non-regular file, a key given
+    /// twice in one object, or a bad override.
     static Settings load(const std::string& basePath, const std::string& overridePath = {});
 
     Settings(Settings&&) noexcept;
@@ -37,6 +38,8 @@ public:
     int integer(std::string_view key) const;
     /// True when the key exists, whatever its type.
     bool has(std::string_view key) const;
+    /// Throws SettingsError naming the file that gave the key, the key and `why`.
+    [[noreturn]] void refuse(std::string_view key, const std::string& why) const;
 
 private:
     struct Impl;

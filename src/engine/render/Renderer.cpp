@@ -588,6 +588,14 @@ void Renderer::blit(const Art& art, float left, float top, SDL_Color color) {
 
 void Renderer::geometry(const Art* art, SDL_Color color, const SDL_Vertex* vertices, int count,
                         const int* indices, int indexCount) {
+    // SDL's software back end allocates the whole box around a triangle: one
+    // reaching far past any screen (a typo'd size, a scale gone huge) would ask
+    // for terabytes. Such a shape is left out, as NaN already is.
+    constexpr float kMaxScreenCoordinate = 16384;
+    for (int i = 0; i < count; ++i)
+        if (!(std::abs(vertices[i].position.x) <= kMaxScreenCoordinate &&
+              std::abs(vertices[i].position.y) <= kMaxScreenCoordinate))
+            return;
     SDL_Texture* texture = art ? art->texture : nullptr;
     // An opaque picture drawn at full alpha needs no blending: a plain copy.
     if (texture)

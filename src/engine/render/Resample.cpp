@@ -50,6 +50,10 @@ ResampleBox resampleBox(const Map2D& linear, int width, int height) {
         maxY = std::max(maxY, p.y);
     }
     ResampleBox box;
+    // A transform gone huge (a scale of -3.4e38) lands nowhere a picture could be
+    // drawn: an empty box, so nothing is allocated and no integer overflows.
+    for (float v : {minX, minY, maxX, maxY})
+        if (!(std::abs(v) <= kMaxResampleCoordinate)) return box;
     box.left = static_cast<int>(std::floor(minX));
     box.top = static_cast<int>(std::floor(minY));
     box.width = std::max(1, static_cast<int>(std::ceil(maxX)) - box.left);
@@ -63,6 +67,9 @@ SurfacePtr resample(const SDL_Surface* src, const Map2D& linear) {
     Map2D back;
     if (!m.inverse(back)) return nullptr;
     ResampleBox box = resampleBox(m, src->w, src->h);
+    if (box.width <= 0 || box.height <= 0 || box.width > kMaxResampleSide ||
+        box.height > kMaxResampleSide)
+        return nullptr;
     SurfacePtr out = makeSurface(box.width, box.height);
     if (!out) return out;
     const int sw = src->w, sh = src->h;

@@ -17,8 +17,15 @@ namespace pk {
 struct ResampleBox {
     int left = 0, top = 0, width = 0, height = 0;
 };
+/// Corners beyond this many pixels from the origin give an empty box (0 x 0).
+inline constexpr float kMaxResampleCoordinate = 1 << 24;
+/// Larger results are refused (null): far bigger than any screen, and the plain
+/// way of drawing clips them for free.
+inline constexpr int kMaxResampleSide = 4096;
+
 /// `linear` maps raster pixels (x right, y down) to target pixels; its
-/// translation is ignored.
+/// translation is ignored. Empty for a map that sends a corner beyond
+/// kMaxResampleCoordinate or to NaN.
 ResampleBox resampleBox(const Map2D& linear, int width, int height);
 
 /// A turn rounded to a step: the angle to half a degree, the lengths of both
@@ -32,7 +39,8 @@ struct TurnStep {
 TurnStep turnStep(const Map2D& linear);
 
 /// `src` (kPixelFormat) drawn through `linear` into a surface of resampleBox's
-/// size; null when the map squashes it flat or SDL is out of memory.
+/// size; null when the map squashes it flat, the box is empty or larger than
+/// kMaxResampleSide a side, or SDL is out of memory.
 SurfacePtr resample(const SDL_Surface* src, const Map2D& linear);
 
 } // namespace pk

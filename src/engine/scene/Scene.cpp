@@ -201,8 +201,7 @@ void Scene::startPending() {
             continue;
         }
         s->m_started = true;
-        Script* script = s; // named: clang 14, which clang-tidy runs, cannot capture a binding
-        guarded(script->typeName(), "start", [script] { script->start(); });
+        guarded(s->typeName(), "start", [script = s] { script->start(); });
     }
 }
 

@@ -8,19 +8,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace pk {
 
 namespace fs = std::filesystem;
 
-// What one attempt to open the file found. Damaged files are moved aside and the attempt is
-// repeated once; anything else that fails means the folder cannot hold the store.
+// What one attempt to open the file found. Damaged files and other programs' databases are
+// moved aside and the attempt is repeated once; a file we may not read is left alone; anything
+// else that fails means the folder cannot hold the store.
 struct ProgressStore::Attempt {
-    enum Result { Ok, Damaged, ReadOnly, Unwritable } result = Ok;
+    enum Result { Ok, Damaged, NotOurs, Unreadable, ReadOnly, Unwritable } result = Ok;
     std::string reason;
 };
 
@@ -43,19 +48,50 @@ bool isRegularFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-// "<path>.damaged-20240131-154501", with "-2", "-3"... when that name is taken, so an older
-// damaged copy is never overwritten.
-std::string asideName(const std::string& path) {
+// "<path>.damaged-20240131-154501" (`why` is "damaged"), with "-2", "-3"... when that name is
+// taken, so an older copy is never overwritten.
+std::string asideName(const std::string& path, const std::string& why) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
+    const std::string base = path + "." + why + "-" + stamp;
     std::string name = base;
     for (int n = 2; exists(name); ++n)
         name = base + "-" + std::to_string(n);
     return name;
+}
+
+// A "file:" URI for SQLite: everything but plain path characters percent-encoded, so a '?' or
+// '#' in a folder name stays part of the path.
+std::string fileUri(const std::string& path, const char* query) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The tables of an open database, or false when they cannot be read.
+bool tableNames(sqlite3* db, std::vector<std::string>& out, int& rc) {
+    sqlite3_stmt* list = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &list,
+                            nullptr);
+    if (rc != SQLITE_OK) return false;
+    while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+        out.emplace_back(name ? name : "");
+    }
+    sqlite3_finalize(list);
+    return rc == SQLITE_DONE;
 }
 
 } // namespace
@@ -78,30 +114,52 @@ ProgressStore ProgressStore::open(std::string path) {
         log::warn("progress will not be saved this run: there is no user data folder");
         return store;
     }
-    Attempt attempt = store.tryOpen();
-    if (attempt.result == Attempt::Damaged) {
+    Attempt attempt = store.tryOpen(false);
+    if (attempt.result == Attempt::Damaged || attempt.result == Attempt::NotOurs) {
+        const bool damaged = attempt.result == Attempt::Damaged;
         store.dropToMemory();
         store.m_values.clear();
-        const std::string aside = asideName(store.m_path);
+        const std::string aside = asideName(store.m_path, damaged ? "damaged" : "not-progress");
+        const std::string what = damaged ? "is damaged" : "is not a progress file";
         std::error_code ec;
         fs::rename(store.m_path, aside, ec);
         if (ec) {
-            log::warn("progress will not be saved this run: " + store.m_path + " is damaged (" +
+            log::warn("progress will not be saved this run: " + store.m_path + " " + what + " (" +
                       attempt.reason + ") and could not be moved aside: " + ec.message());
             return store;
         }
-        // A journal left next to the damaged file belongs to it; left in place, SQLite would
-        // play it into the fresh database.
+        // A journal left next to the file belongs to it; left in place, SQLite would play it
+        // into the fresh database.
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
             if (exists(store.m_path + suffix))
                 fs::rename(store.m_path + suffix, aside + suffix, ec);
         }
-        log::warn("progress file " + store.m_path + " was damaged (" + attempt.reason +
+        log::warn("progress file " + store.m_path + " " +
+                  (damaged ? "was damaged" : "was not ours") + " (" + attempt.reason +
                   "); moved it to " + aside + " and started with empty progress");
-        attempt = store.tryOpen();
-        if (attempt.result == Attempt::Damaged) attempt.result = Attempt::Unwritable;
+        attempt = store.tryOpen(false);
+        if (attempt.result == Attempt::Damaged || attempt.result == Attempt::NotOurs)
+            attempt.result = Attempt::Unwritable;
     }
-    if (attempt.result == Attempt::ReadOnly) {
+    if (attempt.result == Attempt::Unwritable && isRegularFile(store.m_path)) {
+        // The folder (or the disk) refuses writing, but the saved progress may still be read:
+        // show it rather than an empty game.
+        Attempt reading = store.tryOpen(true);
+        if (reading.result != Attempt::ReadOnly) reading = store.tryOpen(true, "immutable=1");
+        if (reading.result == Attempt::ReadOnly) {
+            store.dropToMemory();
+            log::warn("progress will not be saved this run: " + store.m_path +
+                      " cannot be written (" + attempt.reason + "); showing the saved progress");
+            return store;
+        }
+    }
+    if (attempt.result == Attempt::Unreadable) {
+        // Nothing is known to be wrong with the bytes: leave the file for whoever can read it.
+        store.dropToMemory();
+        store.m_values.clear();
+        log::warn("progress will not be saved this run: " + store.m_path + " cannot be read (" +
+                  attempt.reason + "); left it as it is");
+    } else if (attempt.result == Attempt::ReadOnly) {
         store.dropToMemory();
         log::warn("progress will not be saved this run: " + store.m_path + " is read-only");
     } else if (attempt.result == Attempt::Unwritable) {
@@ -113,14 +171,17 @@ ProgressStore ProgressStore::open(std::string path) {
     return store;
 }
 
-ProgressStore::Attempt ProgressStore::tryOpen() {
+ProgressStore::Attempt ProgressStore::tryOpen(bool readOnlyCopy, const char* how) {
     m_values.clear();
     if (isRegularFile(m_path) && ::access(m_path.c_str(), R_OK) != 0)
-        return {Attempt::Damaged, "the file cannot be read"};
+        return {Attempt::Unreadable, std::strerror(errno)};
 
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(m_path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Reading only: a folder that refuses SQLite its -shm file can still be read as it is.
+    const std::string name = readOnlyCopy ? fileUri(m_path, how) : m_path;
+    const int flags = readOnlyCopy ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                                   : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     std::unique_ptr<sqlite3, CloseDb> db(raw); // closed even when opening failed
     auto failure = [&](int code) {
         const std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
@@ -129,17 +190,12 @@ ProgressStore::Attempt ProgressStore::tryOpen() {
     if (rc != SQLITE_OK) return failure(rc);
     sqlite3_extended_result_codes(raw, 1);
     // SQLite quietly falls back to read-only when the file is not writable.
-    const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
+    const bool readOnly = readOnlyCopy || sqlite3_db_readonly(raw, "main") == 1;
     sqlite3_busy_timeout(raw, 2000);
 
-    // WAL with synchronous=FULL: every commit is on disk before set() returns, and a process
-    // killed mid-write leaves a log SQLite rolls forward or ignores at the next open.
-    const char* setup =
-        readOnly ? "PRAGMA synchronous=FULL;" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
-    if ((rc = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return failure(rc);
-
-    // The header can be intact while pages are not; a quick check on a store this small is
-    // cheap and catches a file truncated or overwritten in the middle.
+    // Look before writing: nothing below changes the file until it is known to be ours. The
+    // header can be intact while pages are not; a quick check on a store this small is cheap
+    // and catches a file truncated or overwritten in the middle.
     {
         sqlite3_stmt* check = nullptr;
         if ((rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
@@ -151,6 +207,25 @@ ProgressStore::Attempt ProgressStore::tryOpen() {
         const std::string verdict = text ? text : "";
         if (verdict != "ok") return {Attempt::Damaged, "integrity check: " + verdict};
     }
+    // Another program's database: any table but ours, or ours with other columns.
+    std::vector<std::string> tables;
+    if (!tableNames(raw, tables, rc)) return failure(rc);
+    for (const std::string& table : tables)
+        if (table != "progress") return {Attempt::NotOurs, "it holds the table '" + table + "'"};
+    if (!tables.empty()) {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(raw, "SELECT key, value FROM progress", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if ((rc & 0xff) == SQLITE_ERROR)
+            return {Attempt::NotOurs, "its progress table has other columns"};
+        if (rc != SQLITE_OK) return failure(rc);
+    }
+
+    // WAL with synchronous=FULL: every commit is on disk before set() returns, and a process
+    // killed mid-write leaves a log SQLite rolls forward or ignores at the next open.
+    const char* setup =
+        readOnly ? "PRAGMA synchronous=FULL;" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+    if ((rc = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return failure(rc);
 
     if (!readOnly) {
         rc = sqlite3_exec(raw,
@@ -165,8 +240,6 @@ ProgressStore::Attempt ProgressStore::tryOpen() {
     if (rc != SQLITE_OK) {
         // A read-only file that never got our table simply holds no progress yet.
         if (readOnly && (rc & 0xff) == SQLITE_ERROR) return {Attempt::ReadOnly, {}};
-        // Some other program's database with a table of that name: not ours to write into.
-        if ((rc & 0xff) == SQLITE_ERROR) return {Attempt::Damaged, sqlite3_errmsg(raw)};
         return failure(rc);
     }
     std::unique_ptr<sqlite3_stmt, Finalize> rows(select);

@@ -15,9 +15,13 @@ namespace pk {
 
 class ProgressStore {
 public:
-    /// Opens (or creates) the store at path. Never throws: a damaged or unreadable file is
-    /// renamed to "<path>.damaged-<YYYYMMDD-HHMMSS>" and the store starts empty; where no
-    /// file can be written the values live in memory for this run (persistent() is false).
+    /// Opens (or creates) the store at path. Never throws, and writes nothing to a file before
+    /// it is known to be a progress store: a damaged file is renamed to
+    /// "<path>.damaged-<YYYYMMDD-HHMMSS>", another program's database to
+    /// "<path>.not-progress-<...>", untouched, and the store starts empty. A file that cannot
+    /// be read is left where it is; one that can be read but not written shows its values.
+    /// In those cases and where no file can be written the values live in memory for this run
+    /// (persistent() is false), and the log says so once.
     static ProgressStore open(std::string path);
 
     /// "<user data folder>/progress.db", or "" when the system has no such folder.
@@ -46,7 +50,9 @@ private:
     struct Attempt;
 
     explicit ProgressStore(std::string path);
-    Attempt tryOpen();
+    /// `readOnlyCopy`: read the file without writing to it, opened with the URI query `how`
+    /// ("immutable=1" writes not even SQLite's own files beside it, nor reads them).
+    Attempt tryOpen(bool readOnlyCopy, const char* how = "mode=ro");
     void dropToMemory();
 
     std::string m_path;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace pk::harness {
 namespace {
 
@@ -203,6 +206,17 @@ TEST(HarnessParser, RejectsMalformedLinesNamingTheLineAndTheReason) {
         {"wait 1\nif active a\n  wait 1\n", 2, "'if' without 'end'"},
         {"up now", 1, "too many arguments"},
         {"allow-errors please", 1, "takes no arguments"},
+        {"repeat 2\n  wait 1\n", 1, "'repeat' without 'end'"},
+        {"repeat -1\nend", 1, "must not be negative"},
+        {"repeat 2\nelse\nend", 2, "'else' without 'if'"},
+        {"def serve\n  wait 1\n", 1, "'def' without 'end'"},
+        {"if active a\n  def serve\n  end\nend", 2, "only outside if, repeat and def"},
+        {"def serve\nend\ndef serve\nend", 3, "'serve' is defined twice"},
+        {"def serve\nend\ncall serv", 3, "no procedure 'serv'"},
+        {"def a\n  call b\nend\ndef b\n  if active x\n    call a\n  end\nend", 6,
+         "'a' calls itself: a -> b -> a"},
+        {"wait 1\ninclude", 2, "usage: include FILE"},
+        {"include no-such-file.pks", 1, "include: no file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -214,6 +228,76 @@ TEST(HarnessParser, RejectsMalformedLinesNamingTheLineAndTheReason) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
+}
+
+} // namespace
+} // namespace pk::harness
+
+namespace pk::harness {
+namespace {
+
+TEST(HarnessParser, RepeatAndDefHoldTheirBlocksAndCallNamesOne) {
+    Program p = parseScript("def serve\n"
+                            "  press oven\n"
+                            "end\n"
+                            "repeat 3\n"
+                            "  call serve\n"
+                            "  wait 1\n"
+                            "end\n");
+    ASSERT_EQ(p.procedures.count("serve"), 1u);
+    ASSERT_EQ(p.procedures["serve"].size(), 1u);
+    EXPECT_EQ(p.procedures["serve"][0].line, 2);
+    ASSERT_EQ(p.commands.size(), 1u);
+    const Command& r = p.commands[0];
+    EXPECT_EQ(r.kind, Command::Kind::Repeat);
+    EXPECT_EQ(r.count, 3);
+    ASSERT_EQ(r.then.size(), 2u);
+    EXPECT_EQ(r.then[0].kind, Command::Kind::Call);
+    EXPECT_EQ(r.then[0].name, "serve");
+}
+
+// Included files are read beside the including one; their commands and their
+// errors name the file and its own lines.
+TEST(HarnessParser, IncludeReadsAFileBesideTheScriptAndNamesItInErrors) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "pk-parser-include";
+    fs::create_directories(dir / "lib");
+    std::ofstream(dir / "lib" / "steps.inc") << "def serve\n  press oven\nend\n"
+                                                "include more.inc\n";
+    std::ofstream(dir / "lib" / "more.inc") << "# more steps\nwait 1\n";
+    std::ofstream(dir / "lib" / "bad.inc") << "wait 1\nprss oven\n";
+    std::ofstream(dir / "lib" / "open.inc") << "if active a\n";
+    std::ofstream(dir / "lib" / "loop.inc") << "include loop.inc\n";
+    const std::string script = (dir / "script.pks").string();
+
+    Program p = parseScript("include lib/steps.inc\ncall serve\n", script);
+    ASSERT_EQ(p.commands.size(), 2u);
+    EXPECT_EQ(p.commands[0].kind, Command::Kind::Wait);
+    EXPECT_EQ(p.commands[0].file, "lib/steps.inc > more.inc");
+    EXPECT_EQ(p.commands[0].line, 2);
+    EXPECT_EQ(p.commands[1].file, "");
+    EXPECT_EQ(p.procedures["serve"][0].file, "lib/steps.inc");
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"include lib/bad.inc", "line 1: include lib/bad.inc: line 2: unknown command 'prss'"},
+        {"include lib/open.inc", "include lib/open.inc: line 1: 'if' without 'end'"},
+        {"include lib/loop.inc", "nested deeper than 8 files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            parseScript(c.line, script);
+            ADD_FAILURE() << "parsed";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.line, 1);
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

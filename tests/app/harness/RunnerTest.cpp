@@ -206,6 +206,71 @@ TEST_F(HarnessRunner, IfRunsOneBranchAndFailedChecksDoNotStopTheRun) {
         << r.out;
 }
 
+TEST_F(HarnessRunner, RepeatRunsItsBlockAndCallRunsTheProcedure) {
+    Tally& oven = button(object("oven", {0, 0}));
+    Tally& bell = button(object("bell", {3, 0}));
+    RunResult r = run("def ring\n"
+                      "  press bell\n"
+                      "  expect active nothing\n"
+                      "end\n"
+                      "repeat 3\n"
+                      "  press oven\n"
+                      "  call ring\n"
+                      "end\n"
+                      "repeat 0\n"
+                      "  press oven\n"
+                      "end\n");
+    EXPECT_EQ(oven.count, 3);
+    EXPECT_EQ(bell.count, 3);
+    EXPECT_EQ(r.failed, 3);
+    // A failure inside a procedure names its own line.
+    EXPECT_NE(r.out.find("line 3: expect active nothing"), std::string::npos) << r.out;
+}
+
+// A finger cannot touch what has left the view: press, down, drag and rub
+// refuse an object whose aim point is off the screen, naming where it is.
+TEST_F(HarnessRunner, PointerCommandsRefuseAnObjectOffTheScreen) {
+    Tally& gone = button(object("gone", {9, 0})); // the view is 12.8 wide around 0
+    object("plate", {0, 0});
+    SceneObject& shown = object("shown", {-2, 0});
+    Tally& shownTally = button(shown);
+    for (const char* line :
+         {"press gone", "down gone", "drag gone plate", "drag shown gone", "rub gone plate 0.1"}) {
+        SCOPED_TRACE(line);
+        RunResult r = run(std::string("up\n") + line + "\nup");
+        EXPECT_EQ(r.failed, 1) << r.out;
+        EXPECT_NE(r.out.find("line 2: " + std::string(line) + ": 'gone' is off the screen"),
+                  std::string::npos)
+            << r.out;
+    }
+    EXPECT_EQ(gone.count, 0);
+    EXPECT_GE(shownTally.downs, 1); // the drag from the shown one went down
+    // Moving the finger there is still allowed: a finger may slide off the edge.
+    EXPECT_EQ(run("down shown\nglide gone 0.1\nup").failed, 0);
+}
+
+// The monkey touches the screen at random, the same way for the same seed, and
+// then checks that something is left to do.
+TEST_F(HarnessRunner, MonkeyTouchesAtRandomRepeatablyAndChecksSomethingIsLeftToDo) {
+    Tally& big = button(object("big", {0, 0}, {12.8f, 7.2f}));
+    RunResult first = run("monkey 40 7");
+    const int firstCount = big.count;
+    EXPECT_EQ(first.passed, 1) << first.out;
+    EXPECT_EQ(first.failed, 0) << first.out;
+    EXPECT_NE(first.out.find("line 1: monkey -> 40 events ("), std::string::npos) << first.out;
+    EXPECT_GT(firstCount, 0);
+    RunResult again = run("monkey 40 7");
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(big.count, 2 * firstCount);
+
+    // With nothing left to touch the monkey reports the run as stuck.
+    big.count = 0;
+    scene().find("big").button->enabled = false;
+    RunResult stuck = run("monkey 3 1");
+    EXPECT_EQ(stuck.failed, 1);
+    EXPECT_NE(stuck.out.find("stuck: nothing to do within 15 s"), std::string::npos) << stuck.out;
+}
+
 TEST_F(HarnessRunner, GameHookCommandsFailCleanlyWithoutHooksAndUseThemWhenSet) {
     RunResult without = run("set field coins 3\nutil moveWithTime flour 1\nexpect field coins = 3\n"
                             "screenshot shot.png\n");

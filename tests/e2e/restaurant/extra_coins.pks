@@ -1,7 +1,7 @@
-# Written by scripts.py; edit it there.
 # The extra-coins button plays a rewarded video; it stays blocked for 7 s
 # after each press. A watched video adds 30 coins to the purse once, and
 # nothing to the level's coins.
+include steps.inc
 scene ServingScene
 set store HintShown 1
 set store IsRated 1
@@ -9,8 +9,7 @@ set store TotalCoins 10
 set field levelNo 1
 set field customerNo 1
 set field coinNo 10
-until enabled closeTargetBtn 5
-press closeTargetBtn
+call close_card
 expect enabled ExtraCoinsBtn
 press ExtraCoinsBtn
 expect not enabled ExtraCoinsBtn

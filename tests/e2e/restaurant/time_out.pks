@@ -1,7 +1,7 @@
-# Written by scripts.py; edit it there.
 # Nobody serves the customer: after 120 s it walks out, the camera comes back
 # from the station, the failed card says time over, and the failed-level ads
 # alternate: static first, video on the next failure.
+include steps.inc
 scene MainMenu
 frames 2
 scene ServingScene
@@ -11,18 +11,9 @@ set store TotalCoins 10
 set field levelNo 4
 set field customerNo 2
 set field coinNo 40
-until enabled closeTargetBtn 5
-press closeTargetBtn
+call close_card
 until enabled catPrompt|dogPrompt|raccoonPrompt 10
-if enabled catPrompt
-  press catPrompt
-else
-  if enabled dogPrompt
-    press dogPrompt
-  else
-    press raccoonPrompt
-  end
-end
+call press_bubble
 
 until pos sceneCamera -15 0 -10 0.01 1
 set timescale 4
@@ -38,10 +29,7 @@ expect not active timeMeter
 expect field failedAdCount1 = 1
 expect log "test ad shown: static"
 expect volume tick_s 0
-if active adCard
-  until active adCloseBtn 10
-  press adCloseBtn
-end
+call close_ad
 until active LevelFailedPrompt 4
 expect visible lf_TimeOver
 expect not visible lf_CoinsNotEnough
@@ -55,8 +43,7 @@ expect logcount "moveInCharacter" = 1
 # A second time-out in the same run shows the video interstitial.
 press lf_replayBtn
 frames 1
-until enabled closeTargetBtn 5
-press closeTargetBtn
+call close_card
 until enabled catPrompt|dogPrompt|raccoonPrompt 10
 set timescale 4
 until logcount "TimesOver" = 2 32
@@ -64,10 +51,7 @@ set timescale 1
 expect logcount "TimesOver" = 2
 expect field failedAdCount1 = 2
 expect log "test ad shown: video"
-if active adCard
-  until active adCloseBtn 10
-  press adCloseBtn
-end
+call close_ad
 until active LevelFailedPrompt 4
 expect visible lf_TimeOver
 expect errors = 0

@@ -1,8 +1,8 @@
-# Written by scripts.py; edit it there.
 # The opening and the first half of a visit: the header shows the level's
 # targets, the target card slides in and can be closed from 2 s, the customer
 # walks in over 3 s, and 1 s later the bubble shows the ordered shape and
 # flavour and the patience starts. The bubble pans to the station once.
+include steps.inc
 scene ServingScene
 set store HintShown 1
 set store IsRated 1
@@ -43,15 +43,7 @@ if field pizzaFlavor = tomato
   expect visible catOrder_circle_tomato|catOrder_kitty_tomato|catOrder_heart_tomato|catOrder_star_tomato|dogOrder_circle_tomato|dogOrder_kitty_tomato|dogOrder_heart_tomato|dogOrder_star_tomato|raccoonOrder_circle_tomato|raccoonOrder_kitty_tomato|raccoonOrder_heart_tomato|raccoonOrder_star_tomato
   expect not visible catOrder_circle_mushroom|dogOrder_circle_mushroom|raccoonOrder_circle_mushroom
 end
-if enabled catPrompt
-  press catPrompt
-else
-  if enabled dogPrompt
-    press dogPrompt
-  else
-    press raccoonPrompt
-  end
-end
+call press_bubble
 
 expect not enabled catPrompt|dogPrompt|raccoonPrompt
 wait 0.6

@@ -216,6 +216,23 @@ TEST_F(Animators, EventsAreCalledOncePerPassOfTheClip) {
     EXPECT_EQ(probe.steps, 2) << "a clip that plays once calls each event once";
 }
 
+// A clip far too short for its frames (built in code; the loader refuses such
+// lengths) still returns each frame, with a bounded number of calls.
+TEST_F(Animators, TinyLoopingClipNeverStallsTheFrame) {
+    EventProbe& probe = body.add<EventProbe>();
+    for (float length : {1e-6f, 1e-38f}) {
+        SCOPED_TRACE(length);
+        Animator::State blink = state("blink", length, true);
+        blink.events = {{0.0f, "Step"}};
+        anim().states = {blink};
+        anim().current = "blink";
+        anim().started = false;
+        probe.steps = 0;
+        advance(10.0f, 1.0f);
+        EXPECT_LE(probe.steps, 10 * 17); // at most 17 passes a frame
+    }
+}
+
 TEST_F(Animators, FailingEventIsLoggedAndTheAnimationGoesOn) {
     body.add<EventProbe>();
     Animator::State s = state("cheer", 0.5f, true, {track("", Property::X, {{0, 0}, {0.5f, 1}})});

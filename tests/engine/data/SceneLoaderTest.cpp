@@ -6,6 +6,9 @@
 #include "engine/time/Clock.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace pk {
 namespace {
@@ -252,8 +255,90 @@ std::pair<std::string, std::string> sceneOf(const std::string& objects) {
 
 const std::string kOven = R"({"name": "oven", "scripts": [{"type": "LoaderFixtureScript"}]})";
 
+// `open` repeated `n` times, `middle`, then `close` repeated `n` times.
+std::string nested(const std::string& open, const std::string& middle, const std::string& close,
+                   int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += open;
+    out += middle;
+    for (int i = 0; i < n; ++i)
+        out += close;
+    return out;
+}
+
+// Each of 20 files includes the next twice: a million objects if followed.
+std::vector<std::pair<std::string, std::string>> includeFanOut() {
+    std::vector<std::pair<std::string, std::string>> files{sceneOf(R"({"include": "f0.json"})")};
+    for (int i = 0; i < 20; ++i) {
+        std::string next = "f" + std::to_string(i + 1) + ".json";
+        files.emplace_back("scenes/f" + std::to_string(i) + ".json",
+                           R"({"name": "n", "children": [{"include": ")" + next +
+                               R"("}, {"include": ")" + next + R"("}]})");
+    }
+    files.emplace_back("scenes/f20.json", R"({"name": "leaf"})");
+    return files;
+}
+
+// Three files, each 30 children deep, each including the next at the bottom.
+std::vector<std::pair<std::string, std::string>> deepIncludeChain() {
+    std::vector<std::pair<std::string, std::string>> files{sceneOf(R"({"include": "d0.json"})")};
+    for (int i = 0; i < 3; ++i) {
+        std::string bottom = i < 2 ? R"({"include": "d)" + std::to_string(i + 1) + R"(.json"})"
+                                   : R"({"name": "end"})";
+        files.emplace_back("scenes/d" + std::to_string(i) + ".json",
+                           nested(R"({"name": "x", "children": [)", bottom, "]}", 30));
+    }
+    return files;
+}
+
 std::vector<BadCase> badCases() {
     return {
+        {"a list nested 10000 deep in a value",
+         {sceneOf(R"({"name": "a", "comment": )" + nested("[", "1", "]", 10000) + "}")},
+         {"scenes/T.json: nested deeper than 100 levels"}},
+        {"children nested 10000 deep",
+         {sceneOf(nested(R"({"name": "a", "children": [)", R"({"name": "b"})", "]}", 10000))},
+         {"scenes/T.json: nested deeper than 100 levels"}},
+        {"objects nested 10000 deep",
+         {sceneOf(R"({"name": "a", "sprite": )" + nested(R"({"a": )", "1", "}", 10000) + "}")},
+         {"scenes/T.json: nested deeper than 100 levels"}},
+        {"objects nested too deep through includes",
+         deepIncludeChain(),
+         {"scenes/d2.json", "objects nested deeper than 64 levels"}},
+        {"includes fanning out exponentially",
+         includeFanOut(),
+         {"key 'include': more than 1000 includes in one scene"}},
+        {"a number beyond double range",
+         {sceneOf(R"({"name": "a", "position": [1e309, 0]})")},
+         {"scenes/T.json: malformed JSON: number overflow parsing '1e309'"}},
+        {"an animator state of a millionth of a second",
+         {sceneOf(R"({"name": "a", "animator": {"states": [{"name": "idle", "length": 1e-6,
+                     "events": [{"time": 0, "method": "M"}]}]}})")},
+         {"/a/animator: key 'states[0].length': must be at least 0.01 s, got 1e-06"}},
+        {"an animator state of 1e-38 s",
+         {sceneOf(R"({"name": "a", "animator": {"states": [{"name": "idle", "length": 1e-38}]}})")},
+         {"key 'states[0].length': must be at least 0.01 s"}},
+        {"a burst of 1e8 particles",
+         {sceneOf(R"({"name": "a", "particles": {"burst": 100000000}})")},
+         {"/a/particles: key 'burst': must be from 0 to 1000"}},
+        {"room for 2^31-1 particles",
+         {sceneOf(R"({"name": "a", "particles": {"maxParticles": 2147483647}})")},
+         {"/a/particles: key 'maxParticles': must be from 1 to 1000"}},
+        {"a rate of 1e30 particles a second",
+         {sceneOf(R"({"name": "a", "particles": {"rate": 1e30}})")},
+         {"/a/particles: key 'rate': must be from 0 to 1000, got 1e+30"}},
+        {"a huge negative scale",
+         {sceneOf(R"({"name": "a", "scale": [-3.4e38, 1, 1]})")},
+         {"scenes/T.json: /a: key 'scale': each part must be from -1000 to 1000"}},
+        {"a sprite of 100000 x 100000",
+         {sceneOf(R"({"name": "a", "sprite": {"size": [100000, 100000]}})")},
+         {"/a/sprite: key 'size': 100000 x 100000 is larger than 1000 x 1000 world units"}},
+        {"a picture whose own size is huge",
+         {{"art/huge.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="10000000" height="10"/>)"},
+          sceneOf(R"({"name": "a", "sprite": {"image": "art/huge.svg"}})")},
+         {"/a/sprite: key 'image': the picture's own size 100000 x 0.1 is larger"}},
         {"missing scene file", {}, {"scenes/Nope.json: no such scene file"}, "Nope"},
         {"scene name reaching outside scenes/", {}, {"'../T'", "plain name"}, "../T"},
         {"malformed JSON, with its line",
@@ -469,6 +554,44 @@ TEST(SceneLoadErrors, FailedLoadKeepsTheRunningScene) {
     engine.frame(1.0f / 60);
     EXPECT_EQ(engine.scene().name(), "Running");
     EXPECT_TRUE(logs.has("scenes/Broken.json: /objects[1]: key 'nam'"));
+}
+
+// Only regular files are read: a named pipe would block start-up for ever.
+TEST(SceneLoadErrors, SceneOrIncludeThatIsNoRegularFileIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        const char* special; // made a pipe or a folder
+        bool folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"scene file that is a named pipe", "scenes/T.json", false,
+         "scenes/T.json: is not a regular file"},
+        {"scene file that is a folder", "scenes/T.json", true, "scenes/T.json: is a folder"},
+        {"included file that is a named pipe", "scenes/p.json", false,
+         "scenes/p.json: is not a regular file"},
+        {"included file that is a folder", "scenes/p.json", true, "scenes/p.json: is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchData data;
+        if (std::string(c.special) != "scenes/T.json")
+            data.write("scenes/T.json", R"({"name": "T", "objects": [{"include": "p.json"}]})");
+        std::filesystem::path special = std::filesystem::path(data.dir()) / c.special;
+        std::filesystem::create_directories(special.parent_path());
+        if (c.folder)
+            std::filesystem::create_directories(special);
+        else
+            ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
+        SceneLoader loader(data.dir(), ScriptRegistry::shared());
+        Clock clock;
+        try {
+            loader.load("T", clock);
+            ADD_FAILURE() << "loaded";
+        } catch (const LoadError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
+        }
+    }
 }
 
 TEST(SceneLoadErrors, SceneNamesStayInsideTheScenesFolder) {

@@ -128,6 +128,15 @@ TEST_F(SettingsTest, UnusableBaseFilesAreRefusedNamingTheFile) {
         {"truncated", R"({"font": ")", "not valid JSON"},
         {"comments", "{\"font\": \"\" // system font\n}", "not valid JSON"},
         {"a bare value", "true", "object"},
+        {"a key given twice (the last would win)",
+         R"({"parentalGate": true, "parentalGate": false})", "key 'parentalGate' appears twice"},
+        {"a key given twice in a nested object", R"({"ads": {"mode": "test", "mode": "off"}})",
+         "key 'mode' appears twice"},
+        {"a number beyond double range", R"({"volume": 1e309})", "number overflow"},
+        {"nested without end",
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+         "]]]]]]]]]]]]",
+         "nested deeper than 32 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -163,14 +164,164 @@ TEST_F(ProgressStoreTest, SecondDamagedFileNeverReplacesTheFirstCopy) {
     EXPECT_EQ(contents, (std::set<std::string>{"first garbage", "second garbage"}));
 }
 
-TEST_F(ProgressStoreTest, UnreadableFileIsMovedAside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-    ProgressStore::open(file).set("stars", 1);
-    fs::permissions(file, fs::perms::none);
-    ProgressStore store = ProgressStore::open(file);
-    EXPECT_EQ(damagedCopies().size(), 1u);
-    EXPECT_TRUE(store.persistent());
-    EXPECT_EQ(store.get("stars"), 0);
+// Runs `body` where file permissions bind: as it is for a normal user; for root (who reads and
+// writes anything) in a child process switched to the user "nobody", after handing it `dir`.
+// `body` returns "" or what went wrong.
+std::string wherePermissionsBind(const fs::path& dir, const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    constexpr uid_t kNobody = 65534;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "cannot hand the folder to nobody";
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const bool nobody = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        std::string result = "cannot become nobody";
+        try {
+            if (nobody) result = body();
+        } catch (const std::exception& e) {
+            result = e.what();
+        }
+        const ssize_t written = ::write(fds[1], result.data(), result.size());
+        ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 3);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        result.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) result += " (the check did not finish)";
+    return result;
+}
+
+// What differs from what was expected, for a check run where gtest cannot see it.
+struct Differences {
+    std::string text;
+    void expect(bool ok, const std::string& what) {
+        if (!ok) text += what + "; ";
+    }
+};
+
+TEST_F(ProgressStoreTest, UnreadableFileIsLeftInPlaceAndTheRunIsMemoryOnly) {
+    const std::string result = wherePermissionsBind(dir, [&] {
+        ProgressStore::open(file).set("stars", 1);
+        const std::string bytes = readBytes(file);
+        fs::permissions(file, fs::perms::none);
+        logs.lines.clear();
+        ProgressStore store = ProgressStore::open(file);
+        store.set("stars", 2);
+        Differences d;
+        d.expect(!store.persistent(), "claims to save");
+        d.expect(store.get("stars") == 2, "lost the value set in this run");
+        d.expect(damagedCopies().empty(), "moved the file aside");
+        d.expect(fs::exists(file), "the file is gone");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        d.expect(readBytes(file) == bytes, "the file was changed");
+        d.expect(logs.lines.size() == 1, std::to_string(logs.lines.size()) + " log lines");
+        if (!logs.lines.empty()) {
+            d.expect(logs.lines[0].find("will not be saved") != std::string::npos, logs.lines[0]);
+            d.expect(logs.lines[0].find("cannot be read") != std::string::npos, logs.lines[0]);
+        }
+        return d.text;
+    });
+    EXPECT_EQ(result, "");
+}
+
+TEST_F(ProgressStoreTest, StoreThatCannotBeWrittenShowsTheSavedProgressAndSaysSoOnce) {
+    struct Case {
+        const char* what;
+        fs::perms folder;
+        fs::perms store;
+    };
+    const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec;
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const Case cases[] = {
+        {"read-only folder", rx, rw},
+        {"read-only folder and file", rx, fs::perms::owner_read},
+        {"read-only file", fs::perms::owner_all, fs::perms::owner_read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / "saves";
+        const std::string result = wherePermissionsBind(dir, [&] {
+            fs::create_directories(folder);
+            const std::string path = (folder / "progress.db").string();
+            {
+                ProgressStore writer = ProgressStore::open(path);
+                writer.set("stars", 8);
+                writer.set("level", 3);
+            }
+            fs::permissions(path, c.store);
+            fs::permissions(folder, c.folder);
+            logs.lines.clear();
+            ProgressStore store = ProgressStore::open(path);
+            store.set("stars", 9);
+            store.set("coins", 4);
+            Differences d;
+            d.expect(!store.persistent(), "claims to save");
+            d.expect(store.get("level") == 3, "saved level not shown");
+            d.expect(store.get("stars") == 9 && store.get("coins") == 4, "this run's values lost");
+            d.expect(logs.lines.size() == 1, std::to_string(logs.lines.size()) + " log lines");
+            if (!logs.lines.empty())
+                d.expect(logs.lines[0].find("will not be saved") != std::string::npos,
+                         logs.lines[0]);
+            fs::permissions(folder, fs::perms::owner_all);
+            fs::permissions(path, rw);
+            ProgressStore after = ProgressStore::open(path);
+            d.expect(after.get("stars") == 8 && !after.has("coins"), "the file was written");
+            return d.text;
+        });
+        EXPECT_EQ(result, "");
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+}
+
+TEST_F(ProgressStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
+    struct Case {
+        const char* what;
+        const char* schema;
+    };
+    const Case cases[] = {
+        {"a table of its own",
+         "CREATE TABLE recipes (name TEXT); INSERT INTO recipes VALUES ('x')"},
+        {"a progress table with other columns",
+         "CREATE TABLE progress (level INTEGER, done INTEGER); INSERT INTO progress VALUES (1, 1)"},
+        {"our table beside one of its own",
+         "CREATE TABLE progress (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+         "CREATE TABLE scores (n INTEGER)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        const std::string bytes = readBytes(file);
+        logs.lines.clear();
+
+        ProgressStore store = ProgressStore::open(file);
+        std::vector<fs::path> aside;
+        for (auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with("progress.db.not-progress-"))
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0]), bytes); // not switched to WAL, nothing written
+        EXPECT_FALSE(fs::exists(aside[0].string() + "-wal"));
+        EXPECT_TRUE(store.persistent());
+        EXPECT_TRUE(store.all().empty());
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find("was not ours"), std::string::npos) << logs.lines[0];
+        store.set("stars", 2);
+        EXPECT_EQ(ProgressStore::open(file).get("stars"), 2);
+    }
 }
 
 TEST_F(ProgressStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {

@@ -126,8 +126,12 @@ void readAnimator(Load& load, Keys& k, SceneObject& o) {
         convert(s.need("name", "a state needs a name"), s.at("name"), st.name);
         if (!names.insert(st.name).second)
             s.at("name").fail("two states are named '" + st.name + "'");
-        if (s.read("length", st.length) && st.length <= 0)
-            s.at("length").fail("must be above 0, got " + show(st.length));
+        // A clip shorter than a hundredth of a second passes many times a frame:
+        // nothing anyone could see, only work.
+        constexpr float kMinLength = 0.01f;
+        if (s.read("length", st.length) && !(st.length >= kMinLength))
+            s.at("length").fail("must be at least " + show(kMinLength) + " s, got " +
+                                show(st.length));
         s.read("loop", st.loop);
         if (const json* tracks = s.get("tracks")) {
             list(*tracks, s.at("tracks"), "tracks");

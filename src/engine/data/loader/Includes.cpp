@@ -96,7 +96,8 @@ Expanded expandInclude(Load& load, const json& raw, const Source* src,
             chain.push_back(s->shown);
             atInclude.fail("include cycle: " + joined(chain, " -> ", " -> "));
         }
-    if (!fs::is_regular_file(file, ec))
+    load.countInclude(atInclude);
+    if (!fs::exists(file, ec))
         atInclude.fail("no file '" + name + "' (looked for " +
                        file.lexically_normal().generic_string() + ")");
 

@@ -101,7 +101,11 @@ std::string reason(const std::string& what) {
 
 json readJson(const Source& src) {
     std::error_code ec;
-    if (fs::is_directory(src.file, ec)) throw LoadError(src.shown + ": is a folder, not a file");
+    // Only a plain file: reading a named pipe or a device would wait for ever.
+    fs::file_type type = fs::status(src.file, ec).type();
+    if (type == fs::file_type::directory) throw LoadError(src.shown + ": is a folder, not a file");
+    if (type != fs::file_type::regular && type != fs::file_type::not_found)
+        throw LoadError(src.shown + ": is not a regular file");
     std::ifstream in(src.file, std::ios::binary);
     if (!in) throw LoadError(src.shown + ": cannot open the file");
     std::ostringstream buffer;
@@ -110,7 +114,14 @@ json readJson(const Source& src) {
 
     // nlohmann keeps the last of two equal keys; in a scene file that hides a mistake.
     std::vector<std::set<std::string>> open;
-    json::parser_callback_t onEvent = [&](int, json::parse_event_t event, json& parsed) {
+    json::parser_callback_t onEvent = [&](int depth, json::parse_event_t event, json& parsed) {
+        // Every later step walks the tree recursively; a file nested beyond any
+        // scene's needs would run it out of stack.
+        if ((event == json::parse_event_t::object_start ||
+             event == json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw LoadError(src.shown + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                            " levels");
         if (event == json::parse_event_t::object_start) {
             open.emplace_back();
         } else if (event == json::parse_event_t::object_end) {
@@ -127,6 +138,9 @@ json readJson(const Source& src) {
     } catch (const json::parse_error& e) {
         throw LoadError(src.shown + ": " + position(text, e.byte) +
                         ": malformed JSON: " + reason(e.what()));
+    } catch (const json::exception& e) {
+        // A number beyond double range (1e309) and the like.
+        throw LoadError(src.shown + ": malformed JSON: " + reason(e.what()));
     }
 }
 

@@ -47,6 +47,9 @@ std::string joined(const std::vector<std::string>& items, std::string_view last 
 /// Case-insensitive edit distance, for "did you mean" hints on misspelt keys.
 std::size_t editDistance(std::string_view a, std::string_view b);
 
+/// Objects and lists may nest this deep in one file (scenes need about a dozen).
+inline constexpr int kMaxJsonDepth = 100;
+
 /// The file's JSON. Throws LoadError for a folder, an unreadable file, malformed
 /// JSON (with its line and column) and a key given twice in one object.
 json readJson(const Source& src);

@@ -31,6 +31,12 @@ void Load::checkImage(const std::string& image, const At& at) {
         at.fail("no picture file '" + image + "' (looked for " + m_assets.fullPath(image) + ")");
 }
 
+void Load::countInclude(const At& at) {
+    if (++m_includes > kMaxIncludes)
+        at.fail("more than " + std::to_string(kMaxIncludes) +
+                " includes in one scene (do included files include each other more than once?)");
+}
+
 void Load::finish() {
     for (auto& step : m_deferred)
         step();

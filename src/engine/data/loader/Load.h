@@ -35,6 +35,10 @@ public:
     Scene& scene() const { return *m_scene; }
     void setScene(Scene& scene) { m_scene = &scene; }
 
+    /// Counts one include followed; LoadError at `at` past kMaxIncludes (files that
+    /// include the next one twice, twenty deep, would otherwise take for ever).
+    void countInclude(const At& at);
+
     /// Runs `step` once every object of the scene exists (in the order given).
     void later(std::function<void()> step) { m_deferred.push_back(std::move(step)); }
     /// Runs the steps `later` was given.
@@ -47,6 +51,12 @@ private:
     std::deque<Source> m_sources; // a deque: Source pointers stay valid as it grows
     Scene* m_scene = nullptr;
     std::vector<std::function<void()>> m_deferred;
+    int m_includes = 0;
 };
+
+/// Includes one scene load may follow, all files together (the game's scenes use dozens).
+inline constexpr int kMaxIncludes = 1000;
+/// Levels of children below a top-level object, includes counted in.
+inline constexpr int kMaxObjectDepth = 64;
 
 } // namespace pk::loader

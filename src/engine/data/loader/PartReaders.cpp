@@ -9,11 +9,27 @@
 namespace pk::loader {
 namespace {
 
+// A picture larger than this many world units a side is a typo (the scenes are
+// about 20 wide); drawing one would ask for an impossible amount of memory.
+constexpr float kMaxPictureSide = 1000;
+
+// An emitter's limits: ten times what the busiest effect uses, far below what
+// would stall a frame.
+constexpr int kMaxParticles = 1000;
+constexpr float kMaxParticleRate = 1000;
+
+void saneSize(Keys& p, std::string_view key, Vec2 size, const std::string& what) {
+    if (size.x > kMaxPictureSide || size.y > kMaxPictureSide)
+        p.at(key).fail(what + show(size.x) + " x " + show(size.y) + " is larger than " +
+                       show(kMaxPictureSide) + " x " + show(kMaxPictureSide) + " world units");
+}
+
 // The size a picture part gets: given, or the SVG's own, or 1 x 1 for a plain rectangle.
 Vec2 pictureSize(Load& load, Keys& p, const std::string& image, Vec2 fallback) {
     Vec2 size = fallback;
     if (p.read("size", size)) {
         notNegative(p, "size", size);
+        saneSize(p, "size", size, "");
         return size;
     }
     if (image.empty()) return size;
@@ -21,6 +37,7 @@ Vec2 pictureSize(Load& load, Keys& p, const std::string& image, Vec2 fallback) {
     if (!own)
         p.at("image").fail("can't tell the size of '" + image +
                            "' (its <svg> has no width/height or viewBox): give a \"size\"");
+    saneSize(p, "image", *own, "the picture's own size ");
     return *own;
 }
 
@@ -177,8 +194,9 @@ void readParticles(Load& load, Keys& k, SceneObject& o) {
     if (!p) return;
     ParticleEmitter e;
     readImage(load, *p, e.image);
-    readNotNegative(*p, "rate", e.rate);
-    readNotNegative(*p, "burst", e.burst);
+    // Beyond these an emitter takes minutes and gigabytes a frame, never a sparkle.
+    if (readNotNegative(*p, "rate", e.rate)) inRange(*p, "rate", e.rate, 0.0f, kMaxParticleRate);
+    if (readNotNegative(*p, "burst", e.burst)) inRange(*p, "burst", e.burst, 0, kMaxParticles);
     readNotNegative(*p, "duration", e.duration);
     p->read("loop", e.loop);
     auto pair = [&](std::string_view lo, float& min, std::string_view hi, float& max) {
@@ -195,8 +213,8 @@ void readParticles(Load& load, Keys& k, SceneObject& o) {
     p->read("angleMax", e.angleMax);
     p->read("gravity", e.gravity);
     readNotNegative(*p, "radius", e.radius);
-    if (p->read("maxParticles", e.maxParticles) && e.maxParticles < 1)
-        p->at("maxParticles").fail("must be at least 1");
+    if (p->read("maxParticles", e.maxParticles))
+        inRange(*p, "maxParticles", e.maxParticles, 1, kMaxParticles);
     p->read("sizeStart", e.sizeStart);
     p->read("sizeEnd", e.sizeEnd);
     p->read("startColor", e.startColor);

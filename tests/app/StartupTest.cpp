@@ -1,0 +1,126 @@
+// Runs the real game binary with bad settings: each stops start-up with exit
+// status 2 and one message naming the file and the key, before any scene.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Exit {
+    int status = -1;
+    std::string output; ///< stdout and stderr together
+};
+
+Exit shell(const std::string& cmd) {
+    Exit e;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return e;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        e.output.append(buf, n);
+    int raw = pclose(p);
+    e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return e;
+}
+
+class Startup : public ::testing::Test {
+protected:
+    Startup() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::path(::testing::TempDir()) / (std::string("pk-startup-") + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Startup() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    /// The game, headless on the engine's fixture data, with `args` added.
+    static Exit game(const std::string& args) {
+        return shell(std::string("cd '") + PK_SOURCE_DIR + "' && echo 'frames 1' | " +
+                     "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" + PK_GAME_BINARY +
+                     "' --headless --data tests/data --scene harness_basic --script - " + args +
+                     " 2>&1");
+    }
+    fs::path dir;
+};
+
+TEST_F(Startup, BadSettingsStopTheStartNamingFileAndKey) {
+    struct Case {
+        const char* what;
+        std::string overrides;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"an unknown ad mode", R"({"ads": {"mode": "tv"}})",
+         "over.json: key 'ads.mode': expected \"test\" or \"off\", got \"tv\""},
+        {"an unknown ad fill", R"({"ads": {"fill": "sometimes"}})",
+         "over.json: key 'ads.fill': expected \"always\", \"never\" or \"fail\", got "
+         "\"sometimes\""},
+        {"a script for an address", R"x({"urls": {"storePage": "javascript:alert(1)"}})x",
+         "over.json: key 'urls.storePage': expected a web address starting with https://"},
+        {"an empty address", R"({"urls": {"privacyPolicy": ""}})",
+         "over.json: key 'urls.privacyPolicy': expected a web address"},
+        {"an address with no host", R"({"urls": {"privacyPolicy": "https:///x"}})",
+         "over.json: key 'urls.privacyPolicy'"},
+        {"a key given twice", R"({"parentalGate": true, "parentalGate": false})",
+         "over.json: key 'parentalGate' appears twice in one object"},
+        {
+            "a number beyond double range",
+            R"({"ads": {"fill": 1e309}})",
+            "over.json: not valid JSON",
+        },
+        {"a font that is not there", R"({"font": "fonts/none.ttf"})",
+         "over.json: key 'font': no font file 'fonts/none.ttf'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string over = write("over.json", c.overrides);
+        Exit e = game("--settings '" + over + "'");
+        EXPECT_EQ(e.status, 2) << e.output;
+        EXPECT_NE(e.output.find(c.message), std::string::npos) << e.output;
+    }
+    // A font file that is there but is no font.
+    std::string junk = write("junk.ttf", "not a font at all");
+    std::string over = write("over.json", R"({"font": ")" + junk + R"("})");
+    Exit e = game("--settings '" + over + "'");
+    EXPECT_EQ(e.status, 2) << e.output;
+    EXPECT_NE(e.output.find("over.json: key 'font': cannot open font " + junk), std::string::npos)
+        << e.output;
+}
+
+// Only regular files are read: a named pipe would block the start for ever.
+TEST_F(Startup, SettingsThatAreNoRegularFileAreRefusedAtOnce) {
+    fs::create_directories(dir / "data" / "settings.json");
+    Exit folder = shell(std::string("cd '") + PK_SOURCE_DIR + "' && SDL_VIDEODRIVER=dummy '" +
+                        PK_GAME_BINARY + "' --headless --data '" + (dir / "data").string() +
+                        "' --script - < /dev/null 2>&1");
+    EXPECT_EQ(folder.status, 2) << folder.output;
+    EXPECT_NE(folder.output.find("settings.json: is a folder, not a file"), std::string::npos)
+        << folder.output;
+
+    std::string pipe = (dir / "pipe.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Exit fifo = game("--settings '" + pipe + "'");
+    EXPECT_EQ(fifo.status, 2) << fifo.output;
+    EXPECT_NE(fifo.output.find("pipe.json: is not a regular file"), std::string::npos)
+        << fifo.output;
+}
+
+} // namespace
+} // namespace pk
