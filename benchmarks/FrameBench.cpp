@@ -36,7 +36,7 @@ void WholeFrame(benchmark::State& state) {
             if (i < 300)
                 s.tweens().request(
                     o, pk::TweenKind::Move,
-                    pk::TweenArgs{{"x", 5.0f}, {"time", 2.0f}, {"looptype", "pingPong"}});
+                    pk::TweenRequest{.x = 5.0f, .time = 2.0f, .loop = pk::LoopType::PingPong});
             if (i < 20) o.add<Looper>();
         }
     }

@@ -34,7 +34,7 @@ std::string firstScene(const Options& o, const SceneLoader& loader) {
 
 } // namespace
 
-int runApp(int argc, char** argv) {
+int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -62,6 +62,7 @@ int runApp(int argc, char** argv) {
 
     ScriptRegistry& registry = ScriptRegistry::shared();
     registerGameScripts(registry);
+    if (extraScripts) extraScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
     // Every step a table or scene file names must exist before a child plays.

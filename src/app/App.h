@@ -4,5 +4,8 @@
 // display, 2 bad command line, settings or start-up scene.
 
 namespace pk {
-int runApp(int argc, char** argv);
+class ScriptRegistry;
+/// `extraScripts`, when given, registers script types beyond the game's (the
+/// harness build's test fixtures).
+int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&) = nullptr);
 } // namespace pk

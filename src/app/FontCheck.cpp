@@ -24,7 +24,7 @@ std::string checkedFont(const Settings& settings, const std::string& dataDir) {
         !regularFile(std::filesystem::path(dataDir) / setting))
         settings.refuse("font", "no font file '" + setting + "' (looked for it as written and in " +
                                     dataDir + ")");
-    const std::string file = findFont(setting, dataDir);
+    std::string file = findFont(setting, dataDir); // not const: returned by move
     if (file.empty())
         settings.refuse("font", "no font found: install fonts-comic-neue or name a font file");
     if (TTF_Init() != 0)

@@ -9,7 +9,7 @@ namespace pk {
 namespace {
 
 double secondsNow() {
-    static const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    static const auto perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     return static_cast<double>(SDL_GetPerformanceCounter()) / perSecond;
 }
 

@@ -1,7 +1,6 @@
 #include "app/GameRegistry.h"
 
 #include "ads/AdScripts.h"
-#include "app/FixtureScripts.h"
 #include "core/CoreScripts.h"
 #include "effects/EffectScripts.h"
 #include "engine/ads/LocalAds.h"
@@ -16,8 +15,6 @@
 namespace pk {
 
 void registerGameScripts(ScriptRegistry& registry) {
-    // The engine's end-to-end scripts drive these in the real binary.
-    registerFixtureScripts(registry);
     registerAdCardScript(registry);
     registerAdScripts(registry);
     registerCoreScripts(registry);

@@ -214,7 +214,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     if (options.tour) tour.emplace(engine);
     FrameGate gate;
     Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
     bool background = false;
     bool screenshot = false;

@@ -11,7 +11,7 @@ namespace pk {
 class SoundsManager : public Script {
 public:
     SoundsManager() = default;
-    SoundsManager(const SoundsManager& other) : Script(other) {}
+    SoundsManager(const SoundsManager& other) = default;
     ~SoundsManager() override;
 
     /// The surviving holder; null before one has started (or once it is destroyed).

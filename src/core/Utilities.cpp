@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScriptRegistry.h"
+#include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
@@ -84,8 +85,9 @@ void removeComponent(SceneObject& o, std::string_view typeName) {
 
 // --- Tweens ---------------------------------------------------------------------
 
-void issue(SceneObject& o, TweenKind kind, TweenArgs args) {
-    o.scene().tweens().request(o, kind, std::move(args));
+// The by-name edge: a misspelled easing or loop is an error naming it.
+void issue(SceneObject& o, TweenKind kind, const TweenArgs& args) {
+    requestByName(o, kind, args);
 }
 
 TweenArgs withCurve(TweenArgs args, std::string_view easetype, std::string_view looptype) {

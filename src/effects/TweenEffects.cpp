@@ -4,35 +4,33 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
 
-#include <string>
-
 namespace pk {
 namespace {
 
-void pingPong(SceneObject& o, TweenKind kind, TweenArgs args, float seconds, const char* easing) {
-    args.set("time", seconds);
-    args.set("easetype", std::string(easing));
-    args.set("looptype", std::string("pingPong"));
-    o.scene().tweens().request(o, kind, std::move(args));
+void pingPong(SceneObject& o, TweenKind kind, TweenRequest request, float seconds, Ease easing) {
+    request.time = seconds;
+    request.ease = easing;
+    request.loop = LoopType::PingPong;
+    o.scene().tweens().request(o, kind, std::move(request));
 }
 
 } // namespace
 
 void ScalingEffect::start() {
     Vec3 s = object().localScale();
-    pingPong(object(), TweenKind::Scale, {{"x", s.x + 0.1f}, {"y", s.y + 0.1f}}, 0.5f,
-             "easeOutElastic");
+    pingPong(object(), TweenKind::Scale, {.x = s.x + 0.1f, .y = s.y + 0.1f}, 0.5f,
+             Ease::EaseOutElastic);
 }
 
 void DownIndEffect::start() {
     Vec3 p = object().worldPosition();
-    pingPong(object(), TweenKind::Move,
-             {{"x", p.x}, {"y", p.y - 0.2f}, {"z", 0.0f}, {"islocal", false}}, 0.5f, "easeOutSine");
+    pingPong(object(), TweenKind::Move, {.x = p.x, .y = p.y - 0.2f, .z = 0.0f, .local = false},
+             0.5f, Ease::EaseOutSine);
 }
 
 void screwTightEffect::start() {
     float z = object().worldRotation().toEuler().z;
-    pingPong(object(), TweenKind::Rotate, {{"z", z + 25.0f}, {"islocal", false}}, 0.5f, "linear");
+    pingPong(object(), TweenKind::Rotate, {.z = z + 25.0f, .local = false}, 0.5f, Ease::Linear);
 }
 
 void flowerBailsWave::start() {

@@ -18,12 +18,9 @@ Sequence jellyEffect::Wobble() {
         // game has always drawn.
         float y = Random::shared().range(0.4f, 0.48f);
         float x = Random::shared().range(0.4f, 0.48f);
-        scene().tweens().request(object(), TweenKind::Scale,
-                                 {{"x", x},
-                                  {"y", y},
-                                  {"speed", 0.1f},
-                                  {"easetype", std::string("linear")},
-                                  {"looptype", std::string("pingPong")}});
+        scene().tweens().request(
+            object(), TweenKind::Scale,
+            {.x = x, .y = y, .speed = 0.1f, .ease = Ease::Linear, .loop = LoopType::PingPong});
         co_await wait(1);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
 #include "kitchen/KitchenSteps.h"
 #include "rules/KitchenArrival.h"
@@ -77,15 +78,13 @@ Sequence CreatingElements::MoveInObjects() {
     for (const KitchenArrival& a : kKitchenArrivals) {
         const bool last = &a == &kKitchenArrivals.back();
         if (last) {
-            scene().tweens().request(scene().find(a.object), TweenKind::Move,
-                                     {{"x", a.x},
-                                      {"y", a.y},
-                                      {"islocal", true},
-                                      {"time", kArrivalMoveTime},
-                                      {"easetype", std::string("easeOutExpo")},
-                                      {"looptype", std::string("none")},
-                                      {"oncomplete", std::string("SoundsOnObjectArrived")},
-                                      {"oncompletetarget", &object()}});
+            TweenRequest arrive{.x = a.x,
+                                .y = a.y,
+                                .local = true,
+                                .time = kArrivalMoveTime,
+                                .ease = Ease::EaseOutExpo};
+            sendOnComplete(arrive, object(), "SoundsOnObjectArrived");
+            scene().tweens().request(scene().find(a.object), TweenKind::Move, std::move(arrive));
         } else {
             u().moveWithTime(a.object, a.x, a.y, true, kArrivalMoveTime, "easeOutExpo", "none");
         }
@@ -120,13 +119,12 @@ Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
 
     // A longer zoom lets the zoom lead before the camera starts to travel.
     scene().tweens().request(sceneCamera(scene()), TweenKind::Move,
-                             {{"x", xPos},
-                              {"y", yPos},
-                              {"islocal", true},
-                              {"delay", zoomVal - 1.5f},
-                              {"time", zoomVal},
-                              {"easetype", std::string("linear")},
-                              {"looptype", std::string("none")}});
+                             {.x = xPos,
+                              .y = yPos,
+                              .local = true,
+                              .time = zoomVal,
+                              .delay = zoomVal - 1.5f,
+                              .ease = Ease::Linear});
 
     // Zooming in: step up until the target is reached; a step past it is taken back.
     while (zoomOf(sceneCamera(scene())) < zoomVal) {

@@ -63,7 +63,7 @@ Sequence CreatingElements::MixerOnAction() {
     u().stopSound("machine1_s");
     u().stopSound("machine2_s");
     forEachBowlContent([](SceneObject& layer) {
-        if (FlipX* flip = layer.get<FlipX>()) layer.remove(*flip);
+        if (auto* flip = layer.get<FlipX>()) layer.remove(*flip);
         layer.need(layer.sprite, "sprite").flipX = false;
     });
     u().changeRotation("beater", 0, 0, 0);
@@ -158,7 +158,7 @@ void CreatingElements::stopRolling() {
     u().stopSound("rolling_s");
     u().stopTween("rollingPin");
     SceneObject& pin = scene().find("rollingPin");
-    if (FlipY* flip = pin.get<FlipY>()) pin.remove(*flip);
+    if (auto* flip = pin.get<FlipY>()) pin.remove(*flip);
     pin.need(pin.sprite, "sprite").flipY = false;
 }
 
@@ -199,13 +199,12 @@ Sequence CreatingElements::FlattenDoughAction() {
         // during the first half of the fade.
         const std::string base = doughType + "Dough";
         scene().tweens().request(scene().find(base), TweenKind::Scale,
-                                 {{"x", 1.0f},
-                                  {"y", 1.0f},
-                                  {"islocal", true},
-                                  {"delay", 0.5f},
-                                  {"time", 1.0f},
-                                  {"easetype", std::string("linear")},
-                                  {"looptype", std::string("none")}});
+                                 {.x = 1.0f,
+                                  .y = 1.0f,
+                                  .local = true,
+                                  .time = 1.0f,
+                                  .delay = 0.5f,
+                                  .ease = Ease::Linear});
         co_await FadeIn(base, 0.01f);
         co_await wait(0.5f);
 

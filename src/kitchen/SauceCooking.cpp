@@ -366,7 +366,7 @@ Sequence CreatingElements::MixTomatoPuree() {
 
     for (const char* sauce : {"tomatoPuree5", "tomatoPuree4"}) {
         SceneObject& o = scene().find(sauce);
-        if (FlipX* flip = o.get<FlipX>()) o.remove(*flip);
+        if (auto* flip = o.get<FlipX>()) o.remove(*flip);
         o.need(o.sprite, "sprite").flipX = false;
     }
     u().stopTween("beater");

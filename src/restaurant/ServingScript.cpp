@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
 #include "restaurant/CustomerChoice.h"
 #include "restaurant/Interstitials.h"
@@ -159,14 +160,9 @@ void ServingScript::MoveInCharacter() {
     const std::string who = need(customer, "customer").name();
     u().playSound("walk_s");
     u().setAnimatorBool(who, "isWalking", true);
-    scene().tweens().request(*customer, TweenKind::Move,
-                             {{"x", kCounterX},
-                              {"islocal", true},
-                              {"time", kWalkTime},
-                              {"easetype", std::string("linear")},
-                              {"looptype", std::string("none")},
-                              {"oncomplete", std::string("OrderPizza")},
-                              {"oncompletetarget", &object()}});
+    TweenRequest walk{.x = kCounterX, .local = true, .time = kWalkTime, .ease = Ease::Linear};
+    sendOnComplete(walk, object(), std::string("OrderPizza"));
+    scene().tweens().request(*customer, TweenKind::Move, std::move(walk));
 }
 
 void ServingScript::OrderPizza() {
@@ -319,14 +315,9 @@ void ServingScript::walkOut(const char* onArrival) {
     u().changeRotation(who, 0, 180, 0);
     u().setAnimatorBool(who, "isWalking", true);
     u().playSound("walk_s");
-    scene().tweens().request(*customer, TweenKind::Move,
-                             {{"x", kRestingX},
-                              {"islocal", true},
-                              {"time", kWalkTime},
-                              {"easetype", std::string("linear")},
-                              {"looptype", std::string("none")},
-                              {"oncomplete", std::string(onArrival)},
-                              {"oncompletetarget", &object()}});
+    TweenRequest walk{.x = kRestingX, .local = true, .time = kWalkTime, .ease = Ease::Linear};
+    sendOnComplete(walk, object(), std::string(onArrival));
+    scene().tweens().request(*customer, TweenKind::Move, std::move(walk));
 }
 
 void ServingScript::TakeCoins() {

@@ -88,6 +88,9 @@ TEST_F(HarnessRun, ExitStatusAndSummarySayHowTheRunWent) {
          0, "1 passed, 0 failed", ""},
         {"the script's first scene does not load", "scene NoSuchScene\nexpect scene NoSuchScene\n",
          1, "0 passed, 2 failed", "line 1: scene NoSuchScene: cannot load scene"},
+        {"a motion's easing is misspelled",
+         "scene harness_basic\nutil moveWithTime piece 1 1 true 1 easeOutBonce none\n", 1,
+         "0 passed, 1 failed", "unknown easing 'easeOutBonce'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

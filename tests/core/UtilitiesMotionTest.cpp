@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <functional>
@@ -164,20 +165,24 @@ TEST_F(Motion, EachOperationIssuesExactlyItsTweenRequest) {
         SceneObject& o = sprite("mover" + std::to_string(i));
         e.call(u, o.name());
         tweens().advance(0.5f);
-        tweens().request(o, e.kind, e.request);
+        requestByName(o, e.kind, e.request);
         tweens().advance(0.25f);
         EXPECT_TRUE(tweens().running(o, e.kind)) << e.op << " ended early: not its request";
         tweens().advance(0.25f);
         EXPECT_FALSE(tweens().running(o, e.kind)) << e.op << " runs on: not its request";
     }
 
-    // The check tells requests apart: the same move without "islocal" restarts it.
+    // The check tells requests apart: the same move in local space restarts it.
     SceneObject& o = sprite("control");
     u.moveWithTime("control", 3, 1, false, 1, "linear", "none");
     tweens().advance(0.5f);
-    tweens().request(
-        o, TweenKind::Move,
-        {{"x", 3.f}, {"y", 1.f}, {"time", 1.f}, {"easetype", "linear"}, {"looptype", "none"}});
+    requestByName(o, TweenKind::Move,
+                  {{"x", 3.f},
+                   {"y", 1.f},
+                   {"islocal", true},
+                   {"time", 1.f},
+                   {"easetype", "linear"},
+                   {"looptype", "none"}});
     tweens().advance(0.5f);
     EXPECT_TRUE(tweens().running(o, TweenKind::Move));
 }
@@ -285,6 +290,31 @@ TEST_F(Motion, StopTweenLeavesTheObjectWhereItIsAndWithoutTweensDoesNothing) {
     EXPECT_FALSE(tweens().anyRunning(o));
     EXPECT_EQ(o.localPosition(), (Vec3{2, 1, 0}));
     EXPECT_EQ(o.localScale(), (Vec3{1.5f, 1.5f, 1}));
+}
+
+// A script's by-name call with a misspelled easing or loop stops with an error
+// that names it (the handler's guard logs it), and the object does not move.
+TEST_F(Motion, MisspelledEasingOrLoopIsAnErrorNamingIt) {
+    SceneObject& o = sprite("pan");
+    struct Case {
+        std::function<void()> call;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {[this] { u.moveWithTime("pan", 3, 1, true, 1, "easeOutBonce", "none"); },
+         "unknown easing 'easeOutBonce'"},
+        {[this] { u.scaleWithTime("pan", 2, 2, true, 1, "linear", "pingpogn"); },
+         "unknown loop type 'pingpogn'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const TweenNameError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    EXPECT_FALSE(tweens().anyRunning(o));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ std::optional<float> wavLength(const std::string& path) {
             // Streamed writers leave the size at its maximum; the file then ends the data.
             std::streamoff available = fileSize - body;
             std::streamoff bytes = std::min<std::streamoff>(size, available);
-            return float(double(bytes / blockAlign) / rate);
+            std::streamoff frames = bytes / blockAlign; // whole frames only
+            return float(double(frames) / rate);
         }
         in.seekg(body + std::streamoff(size) + (size & 1)); // chunks are padded to even sizes
         if (!in || in.tellg() >= fileSize) return std::nullopt;

@@ -19,8 +19,8 @@ Random& Random::shared() {
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Up to 2^32 - 1 values; computed in 64 bits so INT_MIN..INT_MAX does not overflow.
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
-                                                          static_cast<std::int64_t>(minInclusive));
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
+                                                 static_cast<std::int64_t>(minInclusive));
     // Drop the few lowest draws that would make some results more likely than others:
     // what is left is a whole number of copies of [0, span).
     const std::uint64_t reject = (0 - span) % span; // 2^64 mod span

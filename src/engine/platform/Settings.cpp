@@ -72,7 +72,7 @@ json readFile(const std::string& path) {
         } else if (event == json::parse_event_t::object_end) {
             if (!open.empty()) open.pop_back();
         } else if (event == json::parse_event_t::key && !open.empty()) {
-            const std::string& key = parsed.get_ref<const std::string&>();
+            const auto& key = parsed.get_ref<const std::string&>();
             if (!open.back().insert(key).second)
                 throw SettingsError(path + ": key '" + key + "' appears twice in one object");
         }
@@ -106,6 +106,7 @@ const json* findKey(const json& root, std::string_view key) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): json's destructor and moves do not throw
 struct Settings::Impl {
     json root;
     std::string baseFile;

@@ -184,7 +184,7 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     e.wantHeight = h;
     e.flipX = flipX;
     e.flipY = flipY;
-    e.art.key = key;
+    e.art.key = std::move(key);
     e.art.broken = kind == Kind::Broken;
     SurfacePtr pixels = make(e);
     return store(std::move(e), std::move(pixels));

@@ -151,7 +151,7 @@ void Renderer::draw(const Scene& scene) {
     // them as filled rectangles): without this their alpha would be ignored.
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
 
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
     View view = View::of(scene);
     Layer world;
     float ax = view.zoom * fw / Viewport::kDesignWidth,
@@ -347,7 +347,7 @@ std::vector<MaskShape> Renderer::maskShapes(const DrawItem& target, const Art& r
     std::vector<MaskShape> shapes;
     if (masks.empty() || raster.width <= 0 || raster.height <= 0) return shapes;
     const Sprite& s = *target.object->sprite;
-    float w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
+    auto w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
     // Raster pixel -> the target's local units -> world. A flipped raster holds
     // mirrored content but its pixels land where an unflipped one's would;
     // only a transform that mirrors the quad swaps where they land.
@@ -467,7 +467,7 @@ void Renderer::drawFill(const DrawItem& item, const Layer& layer) {
     // blitted pixel for pixel like any other picture.
     float share = amount;
     if (q.art && q.art->width > 0 && q.art->height > 0) {
-        float n = static_cast<float>(f.horizontal ? q.art->width : q.art->height);
+        auto n = static_cast<float>(f.horizontal ? q.art->width : q.art->height);
         share = std::round(amount * n) / n;
         if (share <= 0) return;
     }
@@ -499,7 +499,7 @@ void Renderer::drawParticles(const DrawItem& item, const Layer& layer) {
         } else {
             q.art = &m_art.picture(e.image, {d, d}, false, false, o.path());
             // The picture keeps its shape; the particle's size is its longer side.
-            float longer = static_cast<float>(std::max(q.art->width, q.art->height));
+            auto longer = static_cast<float>(std::max(q.art->width, q.art->height));
             if (longer > 0)
                 box = {p.size * static_cast<float>(q.art->width) / longer,
                        p.size * static_cast<float>(q.art->height) / longer};
@@ -576,7 +576,7 @@ void Renderer::emit(const Quad& q) {
 }
 
 void Renderer::blit(const Art& art, float left, float top, SDL_Color color) {
-    float w = static_cast<float>(art.width), h = static_cast<float>(art.height);
+    auto w = static_cast<float>(art.width), h = static_cast<float>(art.height);
     // Top left first, sharing the top-left to bottom-right diagonal (see emit).
     SDL_Vertex v[4] = {{{left, top}, color, {0, 0}},
                        {{left + w, top}, color, {1, 0}},

@@ -40,7 +40,7 @@ TurnStep turnStep(const Map2D& m) {
 ResampleBox resampleBox(const Map2D& linear, int width, int height) {
     Map2D m = linear;
     m.tx = m.ty = 0;
-    float w = static_cast<float>(width), h = static_cast<float>(height);
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (Vec2 c : {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}) {
         Vec2 p = m.apply(c);

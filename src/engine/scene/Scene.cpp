@@ -3,7 +3,6 @@
 #include "engine/base/Guard.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/ScriptRegistry.h"
-#include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,8 +11,7 @@
 namespace pk {
 
 Scene::Scene(std::string name, Clock& clock)
-    : m_name(std::move(name)), m_clock(&clock), m_scheduler(clock),
-      m_tweens(std::make_unique<TweenRunner>()) {}
+    : m_name(std::move(name)), m_clock(&clock), m_scheduler(clock) {}
 
 Scene::~Scene() {
     shutdown();
@@ -224,13 +222,16 @@ void Scene::update() {
 
 void Scene::advanceTime() {
     m_scheduler.advance(m_clock->now());
-    m_tweens->advance(m_clock->delta());
+    // By index: a runner may be made by a call during this pass.
+    for (std::size_t i = 0; i < m_runners.size(); ++i) // NOLINT(modernize-loop-convert)
+        m_runners[i]->advance(m_clock->delta());
 }
 
 void Scene::killScriptTasks(SceneObject& o) {
     for (auto& s : o.m_scripts)
-        m_scheduler.kill(*s);
-    m_tweens->forget(o);
+        m_scheduler.kill(s.get());
+    for (auto& r : m_runners)
+        r->forget(o);
     for (auto& c : o.m_children)
         killScriptTasks(*c);
 }
@@ -269,7 +270,8 @@ void Scene::endFrame() {
 
 void Scene::shutdown() {
     m_scheduler.clear();
-    m_tweens->clear();
+    for (auto& r : m_runners)
+        r->clear();
 }
 
 } // namespace pk

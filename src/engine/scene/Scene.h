@@ -5,6 +5,7 @@
 // end of the frame (`endFrame`), so pointers stay valid during a frame.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRunner.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -32,7 +33,16 @@ public:
     const std::string& name() const { return m_name; }
     Clock& clock() const { return *m_clock; }
     Scheduler& scheduler() { return m_scheduler; }
-    TweenRunner& tweens() { return *m_tweens; }
+    /// The scene's tweens. The tween library, which sits above the scene, defines
+    /// this (engine/tween/TweenRunner.h): the scene itself never names it.
+    TweenRunner& tweens();
+    /// The scene's runner of type R (made on first use), advanced after the delayed calls.
+    template <class R> R& runner() {
+        for (auto& r : m_runners)
+            if (auto* found = dynamic_cast<R*>(r.get())) return *found;
+        m_runners.push_back(std::make_unique<R>());
+        return static_cast<R&>(*m_runners.back());
+    }
     /// The engine running this scene; logic_error for a scene no engine runs.
     SceneServices& services() const;
     /// Set by the engine when it installs the scene (null: none).
@@ -113,7 +123,7 @@ private:
     Clock* m_clock;
     SceneServices* m_services = nullptr;
     Scheduler m_scheduler;
-    std::unique_ptr<TweenRunner> m_tweens;
+    std::vector<std::unique_ptr<SceneRunner>> m_runners;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     /// Looked up by string_view without building a string for every call.
     struct NameHash {

@@ -142,7 +142,7 @@ Script& SceneObject::attach(std::unique_ptr<Script> script) {
 void SceneObject::remove(Script& script) {
     if (script.m_removed) return;
     script.m_removed = true;
-    m_scene->scheduler().kill(script);
+    m_scene->scheduler().kill(&script);
     m_scene->scheduleRemoval(*this);
 }
 
@@ -159,7 +159,7 @@ Script* SceneObject::getByType(std::string_view typeName) const {
 int SceneObject::send(std::string_view method, SceneObject* argument) {
     int received = 0;
     // Index loop: a handler may add scripts to this object.
-    for (std::size_t i = 0; i < m_scripts.size(); ++i) {
+    for (std::size_t i = 0; i < m_scripts.size(); ++i) { // NOLINT(modernize-loop-convert)
         Script* s = m_scripts[i].get();
         if (s->m_removed || !s->type()) continue;
         const ScriptType::Method* m = s->type()->method(method);

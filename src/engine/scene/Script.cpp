@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
 
+#include <stdexcept>
+
 namespace pk {
 
 Script::~Script() = default;
@@ -20,19 +22,27 @@ std::string_view Script::typeName() const {
 }
 
 void Script::start(Sequence sequence, std::string name) {
-    scene().scheduler().start(*this, std::move(sequence), std::move(name), scene().clock().now());
+    scene().scheduler().start({this, std::string(typeName())}, std::move(sequence), std::move(name),
+                              scene().clock().now());
 }
 
 void Script::stopSequences() {
-    scene().scheduler().stopSequences(*this);
+    scene().scheduler().stopSequences(this);
 }
 
 void Script::invoke(std::string method, float delay) {
-    scene().scheduler().invoke(*this, std::move(method), scene().clock().now() + delay);
+    // Looked up when due, as a call by name is: a missing method is an error then.
+    auto call = [this, method] {
+        const ScriptType::Method* m = type() ? type()->method(method) : nullptr;
+        if (!m) throw std::runtime_error("no method named '" + method + "'");
+        (*m)(*this, nullptr);
+    };
+    scene().scheduler().invoke({this, std::string(typeName())}, std::move(method), std::move(call),
+                               scene().clock().now() + delay);
 }
 
 void Script::cancelInvoke(std::string_view method) {
-    scene().scheduler().cancelInvoke(*this, method);
+    scene().scheduler().cancelInvoke(this, method);
 }
 
 double Script::time() const {

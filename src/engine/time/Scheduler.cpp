@@ -1,8 +1,6 @@
 #include "engine/time/Scheduler.h"
 
 #include "engine/base/Guard.h"
-#include "engine/scene/Script.h"
-#include "engine/scene/ScriptRegistry.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>
@@ -20,16 +18,17 @@ std::uint64_t Scheduler::currentFrame() const {
 
 bool Scheduler::step(Task& t, double now) {
     float waitFor = -1;
-    bool ok = guarded(t.owner->typeName(), t.name, [&] { waitFor = t.seq.resume(); });
+    bool ok = guarded(t.owner.name, t.name, [&] { waitFor = t.seq.resume(); });
     if (!ok || waitFor < 0) return false;
     t.wake = now + waitFor;
     t.frame = currentFrame();
     return true;
 }
 
-void Scheduler::start(Script& owner, Sequence seq, std::string name, double now) {
+void Scheduler::start(TaskOwner owner, Sequence seq, std::string name, double now) {
     if (!seq.valid()) return;
-    m_tasks.push_back(Task{&owner, std::move(seq), std::move(name), now, false, currentFrame()});
+    m_tasks.push_back(
+        Task{std::move(owner), std::move(seq), std::move(name), now, false, currentFrame()});
     Task& t = m_tasks.back();
     if (!step(t, now)) {
         t.dead = true;
@@ -37,22 +36,24 @@ void Scheduler::start(Script& owner, Sequence seq, std::string name, double now)
     }
 }
 
-void Scheduler::invoke(Script& owner, std::string method, double due) {
-    m_calls.push_back(Call{&owner, std::move(method), due, m_callOrder++, false, currentFrame()});
+void Scheduler::invoke(TaskOwner owner, std::string method, std::function<void()> call,
+                       double due) {
+    m_calls.push_back(Call{std::move(owner), std::move(method), std::move(call), due, m_callOrder++,
+                           false, currentFrame()});
 }
 
-void Scheduler::cancelInvoke(const Script& owner, std::string_view method) {
+void Scheduler::cancelInvoke(const void* owner, std::string_view method) {
     for (auto& c : m_calls)
-        if (c.owner == &owner && (method.empty() || c.method == method)) c.dead = true;
+        if (c.owner.key == owner && (method.empty() || c.method == method)) c.dead = true;
 }
 
-void Scheduler::stopSequences(const Script& owner) {
+void Scheduler::stopSequences(const void* owner) {
     for (auto& t : m_tasks)
-        if (t.owner == &owner) t.dead = true;
+        if (t.owner.key == owner) t.dead = true;
     if (!m_advancing) m_tasks.remove_if([](const Task& t) { return t.dead; });
 }
 
-void Scheduler::kill(const Script& owner) {
+void Scheduler::kill(const void* owner) {
     stopSequences(owner);
     cancelInvoke(owner, {});
     if (!m_advancing) std::erase_if(m_calls, [](const Call& c) { return c.dead; });
@@ -91,14 +92,11 @@ void Scheduler::advance(double now) {
         // Cancelled (or owner removed) by an earlier call of this pass: skip.
         if (m_calls[i].dead) continue;
         m_calls[i].dead = true;
-        Script* s = m_calls[i].owner;
-        std::string method = m_calls[i].method; // m_calls may grow during the call
-        const ScriptType::Method* m = s->type() ? s->type()->method(method) : nullptr;
-        if (!m) {
-            reportHandlerError(s->typeName(), method, "no method named '" + method + "'");
-            continue;
-        }
-        guarded(s->typeName(), method, [&] { (*m)(*s, nullptr); });
+        // m_calls may grow during the call: run from copies.
+        std::string owner = m_calls[i].owner.name;
+        std::string method = m_calls[i].method;
+        std::function<void()> call = m_calls[i].call;
+        guarded(owner, method, call);
     }
     m_advancing = false;
     m_tasks.remove_if([](const Task& t) { return t.dead; });

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the timed sequences and delayed calls of one scene's scripts.
-// Each belongs to a script and dies with it; the scene kills them all when it ends.
+// Each belongs to an owner (a script) and dies with it; the scene kills them all
+// when it ends. It knows its owners only as a key and the name errors are logged under.
 
 #include "engine/time/Sequence.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -12,7 +14,13 @@
 namespace pk {
 
 class Clock;
-class Script;
+
+/// Who a sequence or delayed call belongs to: the key that stops it, and the name
+/// its errors are logged under ("error in <name>.<handler>: ...").
+struct TaskOwner {
+    const void* key;
+    std::string name;
+};
 
 class Scheduler {
 public:
@@ -21,11 +29,12 @@ public:
     explicit Scheduler(const Clock& clock) : m_clock(&clock) {}
 
     /// Runs `seq` now up to its first wait (inside the error guard).
-    void start(Script& owner, Sequence seq, std::string name, double now);
-    void invoke(Script& owner, std::string method, double due);
-    void cancelInvoke(const Script& owner, std::string_view method); ///< empty = all
-    void stopSequences(const Script& owner);
-    void kill(const Script& owner); ///< sequences and calls
+    void start(TaskOwner owner, Sequence seq, std::string name, double now);
+    /// `call` runs at `due` inside the error guard, as `<owner>.<method>`.
+    void invoke(TaskOwner owner, std::string method, std::function<void()> call, double due);
+    void cancelInvoke(const void* owner, std::string_view method); ///< empty = all
+    void stopSequences(const void* owner);
+    void kill(const void* owner); ///< sequences and calls
     void clear();
     /// Resumes sequences whose wait has passed, then runs delayed calls due by `now`.
     void advance(double now);
@@ -34,7 +43,7 @@ public:
 
 private:
     struct Task {
-        Script* owner;
+        TaskOwner owner;
         Sequence seq;
         std::string name;
         double wake;
@@ -42,8 +51,9 @@ private:
         std::uint64_t frame = 0; ///< the frame in which it last ran or was scheduled
     };
     struct Call {
-        Script* owner;
+        TaskOwner owner;
         std::string method;
+        std::function<void()> call;
         double due;
         std::uint64_t order;
         bool dead = false;

@@ -40,7 +40,7 @@ float powerOut(float t, int n) {
     return 1 - std::pow(1 - t, static_cast<float>(n));
 }
 float powerInOut(float t, int n) {
-    float p = static_cast<float>(n);
+    auto p = static_cast<float>(n);
     return t < 0.5f ? std::pow(2.0f, p - 1) * std::pow(t, p) : 1 - std::pow(2 - 2 * t, p) / 2;
 }
 
@@ -173,11 +173,11 @@ float ease(Ease e, float t) {
     return curve(e, t);
 }
 
-Ease easeByName(std::string_view name) {
+std::optional<Ease> easeByName(std::string_view name) {
     for (int i = 0; i < kEaseCount; ++i)
         if (sameIgnoringCase(name, kNames[static_cast<std::size_t>(i)]))
             return static_cast<Ease>(i);
-    return kDefaultEase;
+    return std::nullopt;
 }
 
 Ease easeByPosition(float position) {

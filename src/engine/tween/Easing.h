@@ -3,6 +3,7 @@
 // punch, found by name (case ignored) or by position, as scene scripts give them.
 // Each maps the fraction of time done (0..1) to the fraction of the way done.
 
+#include <optional>
 #include <string_view>
 
 namespace pk {
@@ -53,8 +54,8 @@ inline constexpr Ease kDefaultEase = Ease::EaseOutExpo;
 /// `t` is clamped to 0..1.
 float ease(Ease curve, float t);
 
-/// "easeInOutQuad", "EASEINOUTQUAD", ...; an unknown name gives easeOutExpo.
-Ease easeByName(std::string_view name);
+/// "easeInOutQuad", "EASEINOUTQUAD", ...; nothing for a name that is no curve.
+std::optional<Ease> easeByName(std::string_view name);
 /// 0..32 as listed in Ease; anything else (negative, fractional, too big) gives easeOutExpo.
 Ease easeByPosition(float position);
 /// The canonical camel-case name ("easeOutExpo").

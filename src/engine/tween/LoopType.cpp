@@ -5,13 +5,14 @@
 
 namespace pk {
 
-LoopType loopByName(std::string_view name) {
+std::optional<LoopType> loopByName(std::string_view name) {
     std::string lower;
     for (char c : name)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower == "loop") return LoopType::Loop;
     if (lower == "pingpong") return LoopType::PingPong;
-    return LoopType::None;
+    if (lower == "none") return LoopType::None;
+    return std::nullopt;
 }
 
 LoopType loopByPosition(float position) {

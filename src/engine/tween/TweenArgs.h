@@ -1,7 +1,7 @@
 #pragma once
-// The named arguments of a tween request ("x", "time", "easetype", ...).
-// Names are matched without case: "loopType" and "looptype" are one argument.
-// Two requests are identical when their kinds, targets and arguments are equal.
+// The named arguments of a by-name tween request ("x", "time", "easetype", ...),
+// as scripts and scene data give them; TweenByName.h reads them into a typed
+// TweenRequest. Names are matched without case: "loopType" and "looptype" are one.
 
 #include "engine/base/Math.h"
 
@@ -22,7 +22,8 @@ class TweenArgs {
 public:
     TweenArgs() = default;
     TweenArgs(std::initializer_list<std::pair<std::string_view, TweenValue>> items) {
-        for (auto& [k, v] : items) set(k, v);
+        for (auto& [k, v] : items)
+            set(k, v);
     }
     /// Sets or replaces an argument; ints should be passed as float.
     TweenArgs& set(std::string_view name, TweenValue value);

@@ -1,6 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Guard.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string>
 
 namespace pk {
 namespace {
@@ -19,13 +18,14 @@ constexpr std::array<TweenKind, 6> kKinds{TweenKind::Move,       TweenKind::Scal
                                           TweenKind::Rotate,     TweenKind::ShakePosition,
                                           TweenKind::ShakeScale, TweenKind::Path};
 
-// A number argument that can safely reach a transform: NaN or infinity from a
-// broken script counts as not given.
-std::optional<float> finiteNumber(const TweenArgs& args, std::string_view name) {
-    const TweenValue* v = args.get(name);
-    const float* f = v ? std::get_if<float>(v) : nullptr;
-    if (!f || !std::isfinite(*f)) return std::nullopt;
-    return *f;
+// A number that can safely reach a transform: NaN or infinity from a broken
+// caller counts as not given.
+std::optional<float> finiteOr(std::optional<float> v) {
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+float finiteOr(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
 }
 
 float& axis(Vec3& v, int i) {
@@ -45,22 +45,6 @@ Vec3 lerp(Vec3 a, Vec3 b, float e) {
     return {lerp(a.x, b.x, e), lerp(a.y, b.y, e), lerp(a.z, b.z, e)};
 }
 
-Ease easeOf(const TweenArgs& args) {
-    const TweenValue* v = args.get("easetype");
-    if (!v) return kDefaultEase;
-    if (const auto* name = std::get_if<std::string>(v)) return easeByName(*name);
-    if (const auto* pos = std::get_if<float>(v)) return easeByPosition(*pos);
-    return kDefaultEase;
-}
-
-LoopType loopOf(const TweenArgs& args) {
-    const TweenValue* v = args.get("looptype");
-    if (!v) return LoopType::None;
-    if (const auto* name = std::get_if<std::string>(v)) return loopByName(*name);
-    if (const auto* pos = std::get_if<float>(v)) return loopByPosition(*pos);
-    return LoopType::None;
-}
-
 bool isShake(TweenKind k) {
     return k == TweenKind::ShakePosition || k == TweenKind::ShakeScale;
 }
@@ -70,9 +54,9 @@ bool isShake(TweenKind k) {
 struct TweenRunner::Tween {
     SceneObject* target = nullptr;
     TweenKind kind = TweenKind::Move;
-    TweenArgs args; ///< as requested, to recognise an identical request
+    TweenRequest asked; ///< as requested, to recognise an identical request
 
-    // What the arguments say.
+    // What the request says, made safe.
     std::array<std::optional<float>, 3> given; ///< x, y, z: target or shake amplitude
     bool local = false;
     float time = 1;
@@ -80,8 +64,6 @@ struct TweenRunner::Tween {
     float delay = 0;
     Ease ease = kDefaultEase;
     LoopType loop = LoopType::None;
-    std::string onComplete;
-    SceneObject* completionTarget = nullptr;
     std::vector<Vec3> path;
 
     // Progress.
@@ -98,6 +80,10 @@ struct TweenRunner::Tween {
 
 TweenRunner::TweenRunner() = default;
 TweenRunner::~TweenRunner() = default;
+
+TweenRunner& Scene::tweens() {
+    return runner<TweenRunner>();
+}
 
 namespace {
 
@@ -122,47 +108,31 @@ void writeEuler(SceneObject& o, bool local, Vec3 degrees) {
 
 } // namespace
 
-void TweenRunner::request(SceneObject& target, TweenKind kind, TweenArgs args) {
+void TweenRunner::request(SceneObject& target, TweenKind kind, TweenRequest asked) {
     auto key = std::make_pair(target.id(), kind);
     auto it = m_tweens.find(key);
     // The same request again (a script asking every frame) must not restart the motion.
-    if (it != m_tweens.end() && !it->second->dead && it->second->args == args) return;
+    if (it != m_tweens.end() && !it->second->dead && sameRequest(it->second->asked, asked)) return;
 
     auto t = std::make_unique<Tween>();
     t->target = &target;
     t->kind = kind;
-    t->given = {finiteNumber(args, "x"), finiteNumber(args, "y"), finiteNumber(args, "z")};
-    t->local = args.flag("islocal", false);
-    t->time = std::max(0.0f, finiteNumber(args, "time").value_or(1.0f));
-    t->speed = finiteNumber(args, "speed").value_or(0.0f);
-    t->delay = std::max(0.0f, finiteNumber(args, "delay").value_or(0.0f));
-    t->ease = easeOf(args);
-    t->loop = loopOf(args);
-    if (const TweenValue* v = args.get("oncomplete"))
-        if (const auto* name = std::get_if<std::string>(v)) t->onComplete = *name;
-    t->completionTarget = &target;
-    if (const TweenValue* v = args.get("oncompletetarget"))
-        if (const auto* o = std::get_if<SceneObject*>(v); o && *o) t->completionTarget = *o;
-
+    t->given = {finiteOr(asked.x), finiteOr(asked.y), finiteOr(asked.z)};
+    t->local = asked.local;
+    t->time = std::max(0.0f, finiteOr(asked.time, 1.0f));
+    t->speed = finiteOr(asked.speed, 0.0f);
+    t->delay = std::max(0.0f, finiteOr(asked.delay, 0.0f));
+    t->ease = asked.ease;
+    t->loop = asked.loop;
     if (kind == TweenKind::Path) {
-        if (const TweenValue* v = args.get("path")) {
-            if (const auto* points = std::get_if<std::vector<Vec3>>(v)) {
-                t->path = *points;
-            } else if (const auto* name = std::get_if<std::string>(v)) {
-                auto found = target.scene().paths.find(*name);
-                if (found != target.scene().paths.end())
-                    t->path = found->second;
-                else
-                    log::warn("tween on '" + target.name() + "': no path named '" + *name + "'");
-            }
-        }
         // Fewer than two points is no motion at all: the request is ignored whole,
         // so it neither replaces a running path nor calls its completion.
-        if (t->path.size() < 2) return;
-        for (Vec3 p : t->path)
+        if (asked.path.size() < 2) return;
+        for (Vec3 p : asked.path)
             if (!finite(p)) return;
+        t->path = asked.path;
     }
-    t->args = std::move(args);
+    t->asked = std::move(asked);
 
     if (it == m_tweens.end()) {
         t->fresh = m_advancing;
@@ -194,9 +164,9 @@ void TweenRunner::advance(float dt) {
         }
     } sweep{*this};
     // Requests made by completion calls only add to the map (never invalidating
-    // this iterator) or retire replaced tweens; nothing is erased until the sweep.
-    for (auto it = m_tweens.begin(); it != m_tweens.end(); ++it) {
-        Tween* t = it->second.get();
+    // this loop) or retire replaced tweens; nothing is erased until the sweep.
+    for (auto& entry : m_tweens) {
+        Tween* t = entry.second.get();
         if (t->dead || t->fresh || t->paused) continue;
         step(*t, dt);
     }
@@ -294,10 +264,10 @@ void TweenRunner::step(Tween& t, float dt) {
 void TweenRunner::finish(Tween& t) {
     place(t, 1);
     t.dead = true;
-    if (t.onComplete.empty() || !t.completionTarget) return;
+    if (!t.asked.onComplete) return;
     // May issue new tweens, even of this kind on this object: request() keeps
     // this one alive until the sweep.
-    t.completionTarget->send(t.onComplete);
+    guarded("tween", "onComplete", t.asked.onComplete);
 }
 
 void TweenRunner::place(Tween& t, float f) {
@@ -380,7 +350,7 @@ void TweenRunner::forget(const SceneObject& target) {
     stop(target);
     // Other objects' tweens may still mean to call it when they end.
     for (auto& [key, t] : m_tweens)
-        if (t->completionTarget == &target) t->completionTarget = nullptr;
+        if (t->asked.completionReceiver == target.id()) t->asked.onComplete = nullptr;
 }
 
 void TweenRunner::clear() {

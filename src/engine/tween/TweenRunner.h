@@ -4,7 +4,8 @@
 // an identical request, which is dropped. Kinds run side by side.
 // Tweens advance by game time; completion calls happen inside advance().
 
-#include "engine/tween/TweenArgs.h"
+#include "engine/scene/SceneRunner.h"
+#include "engine/tween/TweenRequest.h"
 
 #include <cstdint>
 #include <map>
@@ -17,24 +18,22 @@ class SceneObject;
 
 enum class TweenKind { Move, Scale, Rotate, ShakePosition, ShakeScale, Path };
 
-class TweenRunner {
+class TweenRunner : public SceneRunner {
 public:
     TweenRunner();
-    ~TweenRunner();
-    TweenRunner(const TweenRunner&) = delete;
-    TweenRunner& operator=(const TweenRunner&) = delete;
+    ~TweenRunner() override;
 
     /// Issues a request; the motion runs over the following frames (from the next
     /// advance()). A path move starts on the path's first point; a punch ends where it began.
-    void request(SceneObject& target, TweenKind kind, TweenArgs args);
+    void request(SceneObject& target, TweenKind kind, TweenRequest request);
     /// Advances every tween by `dt` seconds of game time.
-    void advance(float dt);
-    void pause(const SceneObject& target);  ///< every tween of the object, not its children
+    void advance(float dt) override;
+    void pause(const SceneObject& target); ///< every tween of the object, not its children
     void resume(const SceneObject& target);
-    void stop(const SceneObject& target);   ///< stays where it is; no completion call
+    void stop(const SceneObject& target); ///< stays where it is; no completion call
     /// Drops the object's tweens without touching it (the object is going away).
-    void forget(const SceneObject& target);
-    void clear();
+    void forget(const SceneObject& target) override;
+    void clear() override;
     /// True while a tween of that kind is waiting out its delay, moving or paused.
     bool running(const SceneObject& target, TweenKind kind) const;
     bool anyRunning(const SceneObject& target) const;

@@ -127,13 +127,9 @@ TEST_F(HarnessRunner, DragFollowsItsTargetOnScreenWhileTheCameraMoves) {
     SceneObject& piece = object("piece", {-2, 0}, {0.5f, 0.5f});
     add<Follow>(piece, "Follow");
     object("plate", {2, 1}, {1, 1}, false);
-    scene().tweens().request(cam, TweenKind::Move,
-                             {{"x", 3.0f},
-                              {"y", -1.0f},
-                              {"islocal", true},
-                              {"time", 0.5f},
-                              {"easetype", std::string("linear")},
-                              {"looptype", std::string("none")}});
+    scene().tweens().request(
+        cam, TweenKind::Move,
+        {.x = 3.0f, .y = -1.0f, .local = true, .time = 0.5f, .ease = Ease::Linear});
 
     RunResult r = run("frames 1\ndrag piece plate 0.5\nexpect pos piece 2 1 0 0.001");
     EXPECT_EQ(r.failed, 0) << r.out;

@@ -54,7 +54,7 @@ TEST_F(StillFrames, ASceneWithNothingMovingDrawsOnlyItsFirstFrame) {
 TEST_F(StillFrames, ATweenDrawsEveryFrameWhileItMovesThenStops) {
     EXPECT_EQ(drawnOf(2), 1);
     scene().tweens().request(scene().find("card"), TweenKind::Move,
-                             {{"x", 2.0f}, {"time", 0.5f}, {"easetype", "linear"}});
+                             {.x = 2.0f, .time = 0.5f, .ease = Ease::Linear});
     int moving = drawnOf(30);
     EXPECT_GE(moving, 29);
     EXPECT_EQ(drawnOf(60), moving == 30 ? 0 : 1); // the last step, then nothing

@@ -46,6 +46,7 @@ struct Steps : Script {
     void runFailing() { start(Failing(), "FailingAction"); }
     void runZero() { start(ZeroWait(), "ZeroAction"); }
     void later() { invoke("Ping", 0.5f); }
+    void missing() { invoke("Pong", 0.25f); }
     void Ping() { note("ping"); }
 };
 
@@ -119,6 +120,19 @@ TEST_F(Sequences, DelayedCallByNameRunsWhenDue) {
     EXPECT_TRUE(seen.empty());
     frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"ping@31"}));
+}
+
+// The name is looked up when the call is due: a method the script does not have
+// is an error then, logged under the script, and the calls after it still run.
+TEST_F(Sequences, DelayedCallToAMissingMethodIsLoggedWhenDue) {
+    steps->missing();
+    steps->later();
+    frames(14);
+    EXPECT_FALSE(logs.has("Pong"));
+    frames(20);
+    EXPECT_TRUE(logs.has("error in Steps.Pong: no method named 'Pong'"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ping@31"}));
+    EXPECT_EQ(scene().scheduler().pendingCalls(), 0u);
 }
 
 TEST(Clock, CapsLongFramesAndScalesTime) {

@@ -39,9 +39,9 @@ TEST(Easing, PositionsAndNamesPickTheSameCurve) {
     }
 }
 
-TEST(Easing, UnknownNamesAndPositionsFallBackToEaseOutExpo) {
+TEST(Easing, UnknownNamesAreNoCurveAndUnknownPositionsFallBackToEaseOutExpo) {
     for (const char* name : {"", "easeOutQuad ", "bouncy", "easeOut", "linear2"})
-        EXPECT_EQ(easeByName(name), Ease::EaseOutExpo) << '"' << name << '"';
+        EXPECT_EQ(easeByName(name), std::nullopt) << '"' << name << '"';
     for (float pos : {-1.0f, 33.0f, 2.5f, 1e9f, NAN})
         EXPECT_EQ(easeByPosition(pos), Ease::EaseOutExpo) << pos;
 }
@@ -130,7 +130,8 @@ TEST(LoopType, NamesAndPositions) {
     EXPECT_EQ(loopByName("Loop"), LoopType::Loop);
     EXPECT_EQ(loopByName("pingpong"), LoopType::PingPong);
     EXPECT_EQ(loopByName("pingPong"), LoopType::PingPong);
-    EXPECT_EQ(loopByName("ping-pong"), LoopType::None);
+    EXPECT_EQ(loopByName("ping-pong"), std::nullopt);
+    EXPECT_EQ(loopByName(""), std::nullopt);
     EXPECT_EQ(loopByPosition(0), LoopType::None);
     EXPECT_EQ(loopByPosition(1), LoopType::Loop);
     EXPECT_EQ(loopByPosition(2), LoopType::PingPong);

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/ScriptRegistry.h"
+#include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ struct CompletionProbe : Script {
     void Done() { ++done; }
     void Again() {
         ++again;
-        scene().tweens().request(object(), TweenKind::Move,
-                                 {{"x", 5.0f}, {"time", 1.0f}, {"easetype", "linear"}});
+        requestByName(object(), TweenKind::Move,
+                      {{"x", 5.0f}, {"time", 1.0f}, {"easetype", "linear"}});
     }
 };
 
@@ -51,9 +52,11 @@ protected:
             tweens.advance(clock.delta());
         }
     }
-    void move(SceneObject& o, TweenArgs args) {
-        tweens.request(o, TweenKind::Move, std::move(args));
+    /// A request by name, as scripts and scene data give them.
+    void request(SceneObject& o, TweenKind kind, const TweenArgs& args) {
+        tweens.request(o, kind, readTweenRequest(args, o));
     }
+    void move(SceneObject& o, const TweenArgs& args) { request(o, TweenKind::Move, args); }
 
     Clock clock;
     Scene scene{"TweenFixture", clock};

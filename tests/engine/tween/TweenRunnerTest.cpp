@@ -87,8 +87,8 @@ TEST_F(Tweens, IdenticalRequestIsDroppedAndTheRunningOneGoesOn) {
 
 TEST_F(Tweens, DifferentKindsRunSideBySide) {
     move(a, {{"x", 4.0f}, {"easetype", "linear"}});
-    tweens.request(a, TweenKind::Scale, {{"x", 3.0f}, {"y", 3.0f}, {"easetype", "linear"}});
-    tweens.request(a, TweenKind::Rotate, {{"z", 90.0f}, {"easetype", "linear"}});
+    request(a, TweenKind::Scale, {{"x", 3.0f}, {"y", 3.0f}, {"easetype", "linear"}});
+    request(a, TweenKind::Rotate, {{"z", 90.0f}, {"easetype", "linear"}});
     run(0.5f);
     expectNear(a.localPosition(), {2, 0, 0});
     expectNear(a.localScale(), {2, 2, 1});
@@ -118,7 +118,7 @@ TEST_F(Tweens, ManyObjectsMoveIndependently) {
 // --- Rotation ---
 
 TEST_F(Tweens, RotateToSevenHundredTwentyTurnsOnceAround) {
-    tweens.request(a, TweenKind::Rotate, {{"z", 720.0f}, {"easetype", "linear"}});
+    request(a, TweenKind::Rotate, {{"z", 720.0f}, {"easetype", "linear"}});
     float turned = 0, last = 0;
     for (int i = 1; i <= 66; ++i) {
         frames(1);
@@ -142,7 +142,7 @@ TEST_F(Tweens, RotateTakesTheShortWayRound) {
     for (Case c : {Case{350, 10, 355}, Case{10, 350, 5}, Case{270, 0, 292.5f}}) {
         SCOPED_TRACE(c.from);
         a.setLocalEuler({0, 0, c.from});
-        tweens.request(a, TweenKind::Rotate, {{"z", c.to}, {"easetype", "linear"}});
+        request(a, TweenKind::Rotate, {{"z", c.to}, {"easetype", "linear"}});
         run(0.25f);
         EXPECT_LT(angleGap(a.localEuler().z, c.quarter), 0.05f);
         run(0.8f);
@@ -152,7 +152,7 @@ TEST_F(Tweens, RotateTakesTheShortWayRound) {
 
 TEST_F(Tweens, TurningAMirroredSpriteInThePlaneKeepsItMirrored) {
     a.setLocalEuler({0, 180, 30});
-    tweens.request(a, TweenKind::Rotate, {{"z", 120.0f}, {"easetype", "linear"}});
+    request(a, TweenKind::Rotate, {{"z", 120.0f}, {"easetype", "linear"}});
     run(0.5f);
     Vec3 mid = a.localEuler();
     EXPECT_LT(angleGap(mid.x, 0), 1e-2f);
@@ -169,7 +169,7 @@ TEST_F(Tweens, WorldRotationCountsTheParentsTurn) {
     SceneObject& parent = scene.create("parent");
     parent.setLocalEuler({0, 0, 90});
     SceneObject& child = scene.create("child", &parent);
-    tweens.request(child, TweenKind::Rotate, {{"z", 135.0f}, {"easetype", "linear"}});
+    request(child, TweenKind::Rotate, {{"z", 135.0f}, {"easetype", "linear"}});
     run(0.5f);
     EXPECT_LT(angleGap(child.worldRotation().toEuler().z, 112.5f), 1e-2f); // from 90, not 0
     run(0.6f);
@@ -197,7 +197,7 @@ TEST_F(Tweens, ShakeIgnoresSpeedDecaysAndEndsExactlyAtTheStart) {
         else
             o.setLocalPosition(start);
         // Speed means nothing to a shake: it lasts the default second.
-        tweens.request(o, c.kind, {{"x", 1.0f}, {"y", 0.5f}, {"speed", 100.0f}});
+        request(o, c.kind, {{"x", 1.0f}, {"y", 0.5f}, {"speed", 100.0f}});
         bool moved = false;
         for (int i = 1; i <= 59; ++i) {
             frames(1);
@@ -221,7 +221,7 @@ TEST_F(Tweens, WorldShakeOfAChildShakesAboutItsWorldPlace) {
     parent.setLocalScale({2, 2, 2});
     SceneObject& child = scene.create("child", &parent);
     child.setLocalPosition({1, 0, 0});
-    tweens.request(child, TweenKind::ShakePosition, {{"x", 0.25f}});
+    request(child, TweenKind::ShakePosition, {{"x", 0.25f}});
     for (int i = 0; i < 30; ++i) {
         frames(1);
         // In world space the offset stays within the amplitude; a local shake would double it.
@@ -277,7 +277,7 @@ TEST_F(Tweens, SpeedSetsTheDurationFromTheDistanceAndWinsOverTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneObject& o = scene.create(c.name);
-        tweens.request(o, c.kind, c.args);
+        request(o, c.kind, c.args);
         run(c.seconds - 2 * test::kFrame);
         EXPECT_TRUE(tweens.running(o, c.kind));
         frames(3);
@@ -300,9 +300,8 @@ TEST_F(Tweens, LoopAndPingPongArePlacedByTheClock) {
           Case{"pingPong", 1, 10.5f, 5}, Case{"pingPong", 0.13f, 62 / 60.0f, 0.5128f}}) {
         SCOPED_TRACE(std::string(c.loop) + " at " + std::to_string(c.at));
         SceneObject& o = scene.create("looper");
-        tweens.request(
-            o, TweenKind::Move,
-            {{"x", 10.0f}, {"time", c.time}, {"easetype", "linear"}, {"looptype", c.loop}});
+        request(o, TweenKind::Move,
+                {{"x", 10.0f}, {"time", c.time}, {"easetype", "linear"}, {"looptype", c.loop}});
         run(c.at);
         EXPECT_NEAR(o.localPosition().x, c.x, 2e-3f);
         EXPECT_TRUE(tweens.running(o, TweenKind::Move));
@@ -310,12 +309,13 @@ TEST_F(Tweens, LoopAndPingPongArePlacedByTheClock) {
     }
 }
 
-TEST_F(Tweens, LoopGivenByPositionAndUnknownLoopRunsOnce) {
+TEST_F(Tweens, LoopGivenByPositionAndUnknownLoopIsNoRequest) {
     move(a, {{"x", 10.0f}, {"easetype", 21.0f}, {"looptype", 2.0f}}); // linear, pingPong
-    move(b, {{"x", 10.0f}, {"easetype", "linear"}, {"looptype", "bounce"}});
+    EXPECT_THROW(move(b, {{"x", 10.0f}, {"easetype", "linear"}, {"looptype", "bounce"}}),
+                 TweenNameError);
     run(1.5f);
     EXPECT_NEAR(a.localPosition().x, 5, 2e-3f);
-    EXPECT_EQ(b.localPosition().x, 10);
+    EXPECT_EQ(b.localPosition().x, 0);
     EXPECT_FALSE(tweens.running(b, TweenKind::Move));
 }
 
@@ -331,7 +331,7 @@ TEST_F(Tweens, ZeroLengthTweensEndAtOnceAndZeroLengthLoopsDoNotHang) {
 
 TEST_F(Tweens, PunchSwingsOutAndEndsWhereItStarted) {
     a.setLocalScale({1, 1, 1});
-    tweens.request(a, TweenKind::Scale, {{"x", 1.5f}, {"y", 1.5f}, {"easetype", "punch"}});
+    request(a, TweenKind::Scale, {{"x", 1.5f}, {"y", 1.5f}, {"easetype", "punch"}});
     float widest = 1;
     for (int i = 0; i < 59; ++i) {
         frames(1);
@@ -354,7 +354,7 @@ TEST_F(Tweens, BrokenNumbersAreTreatedAsNotGiven) {
 
 TEST_F(Tweens, PathPassesThroughItsPointsInOrder) {
     const std::vector<Vec3> path{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
-    tweens.request(a, TweenKind::Path, {{"path", path}, {"easetype", "linear"}, {"time", 2.0f}});
+    request(a, TweenKind::Path, {{"path", path}, {"easetype", "linear"}, {"time", 2.0f}});
     run(0.5f);
     expectNear(a.worldPosition(), {2, 0, 0});
     run(1);
@@ -369,8 +369,8 @@ TEST_F(Tweens, PathPointsAreWorldPlacesUnlessLocal) {
     SceneObject& world = scene.create("world", &parent);
     SceneObject& local = scene.create("local", &parent);
     const std::vector<Vec3> path{{0, 0, 0}, {1, 1, 0}};
-    tweens.request(world, TweenKind::Path, {{"path", path}});
-    tweens.request(local, TweenKind::Path, {{"path", path}, {"islocal", true}});
+    request(world, TweenKind::Path, {{"path", path}});
+    request(local, TweenKind::Path, {{"path", path}, {"islocal", true}});
     run(1.05f);
     expectNear(world.worldPosition(), {1, 1, 0});
     expectNear(local.worldPosition(), {11, 1, 0});
@@ -378,9 +378,9 @@ TEST_F(Tweens, PathPointsAreWorldPlacesUnlessLocal) {
 
 TEST_F(Tweens, PathNamedInTheSceneIsFollowed) {
     scene.paths["hop"] = {{0, 0, 0}, {0, 2, 0}};
-    tweens.request(a, TweenKind::Path, {{"path", "hop"}});
+    request(a, TweenKind::Path, {{"path", "hop"}});
     test::LogRecorder logs;
-    tweens.request(b, TweenKind::Path, {{"path", "no such path"}});
+    request(b, TweenKind::Path, {{"path", "no such path"}});
     EXPECT_TRUE(logs.has("no path named 'no such path'"));
     EXPECT_FALSE(tweens.running(b, TweenKind::Path));
     run(1.05f);
@@ -391,10 +391,10 @@ TEST_F(Tweens, PathWithFewerThanTwoPointsDoesNothingAtAll) {
     auto& probe = a.add<CompletionProbe>();
     a.setLocalPosition({1, 1, 0});
     const std::vector<Vec3> twoPoints{{1, 1, 0}, {3, 1, 0}};
-    tweens.request(a, TweenKind::Path, {{"path", twoPoints}, {"easetype", "linear"}});
+    request(a, TweenKind::Path, {{"path", twoPoints}, {"easetype", "linear"}});
     run(0.5f);
     for (const std::vector<Vec3>& p : {std::vector<Vec3>{{9, 9, 9}}, std::vector<Vec3>{}}) {
-        tweens.request(a, TweenKind::Path, {{"path", p}, {"oncomplete", "Done"}});
+        request(a, TweenKind::Path, {{"path", p}, {"oncomplete", "Done"}});
         frames(1);
     }
     // The running path was not replaced, and no completion came.
@@ -413,8 +413,7 @@ TEST_F(Tweens, CompletionReachesTheTargetOnceAndNeverForLoops) {
     SceneObject& looper = scene.create("looper");
     auto& onLooper = looper.add<CompletionProbe>();
     move(a, {{"x", 1.0f}, {"time", 0.5f}, {"oncomplete", "Done"}});
-    tweens.request(a, TweenKind::Scale,
-                   {{"x", 2.0f}, {"oncomplete", "Done"}, {"oncompletetarget", &b}});
+    request(a, TweenKind::Scale, {{"x", 2.0f}, {"oncomplete", "Done"}, {"oncompletetarget", &b}});
     move(looper, {{"x", 1.0f}, {"time", 0.25f}, {"looptype", "loop"}, {"oncomplete", "Done"}});
     run(0.45f);
     EXPECT_EQ(onA.done, 0);
@@ -431,9 +430,8 @@ TEST_F(Tweens, CompletionMayStartTheNextMove) {
     auto& second = a.add<CompletionProbe>();
     auto& onB = b.add<CompletionProbe>();
     move(a, {{"x", 2.0f}, {"time", 0.49f}, {"oncomplete", "Again"}});
-    tweens.request(
-        a, TweenKind::Scale,
-        {{"x", 2.0f}, {"time", 0.49f}, {"oncomplete", "Again"}, {"oncompletetarget", &b}});
+    request(a, TweenKind::Scale,
+            {{"x", 2.0f}, {"time", 0.49f}, {"oncomplete", "Again"}, {"oncompletetarget", &b}});
     run(0.5f); // both end in the last of these frames
     EXPECT_EQ(first.again, 1);
     EXPECT_EQ(second.again, 1);
@@ -454,7 +452,7 @@ TEST_F(Tweens, CompletionMayStartTheNextMove) {
 TEST_F(Tweens, StopLeavesTheObjectWhereItIsWithoutCompletion) {
     auto& probe = a.add<CompletionProbe>();
     move(a, {{"x", 10.0f}, {"easetype", "linear"}, {"oncomplete", "Done"}});
-    tweens.request(a, TweenKind::Rotate, {{"z", 90.0f}, {"oncomplete", "Done"}});
+    request(a, TweenKind::Rotate, {{"z", 90.0f}, {"oncomplete", "Done"}});
     move(b, {{"x", 10.0f}, {"easetype", "linear"}});
     run(0.5f);
     tweens.stop(a);
@@ -473,8 +471,8 @@ TEST_F(Tweens, StopLeavesTheObjectWhereItIsWithoutCompletion) {
 TEST_F(Tweens, PauseHoldsTheObjectsTweensButNotItsChildren) {
     SceneObject& child = scene.create("child", &a);
     move(a, {{"x", 10.0f}, {"easetype", "linear"}, {"delay", 0.5f}});
-    tweens.request(a, TweenKind::Scale, {{"x", 3.0f}, {"easetype", "linear"}});
-    tweens.request(child, TweenKind::Move, {{"y", 1.0f}, {"islocal", true}});
+    request(a, TweenKind::Scale, {{"x", 3.0f}, {"easetype", "linear"}});
+    request(child, TweenKind::Move, {{"y", 1.0f}, {"islocal", true}});
     run(0.25f);
     tweens.pause(a);
     run(2);
@@ -520,7 +518,7 @@ TEST_F(Tweens, DestroyedCompletionTargetIsNotCalled) {
 
 TEST_F(Tweens, ClearEndsEverything) {
     move(a, {{"x", 1.0f}, {"looptype", "loop"}});
-    tweens.request(b, TweenKind::ShakeScale, {{"x", 1.0f}});
+    request(b, TweenKind::ShakeScale, {{"x", 1.0f}});
     tweens.clear();
     EXPECT_EQ(tweens.count(), 0u);
     run(0.5f);

@@ -19,6 +19,7 @@ void substitute(json& j, const Vars& vars, const Source* src, const std::string&
                 const std::string& location);
 
 /// The included file's root after the keys beside "include" were laid over it.
+// NOLINTNEXTLINE(bugprone-exception-escape): json's destructor and moves do not throw
 struct Expanded {
     json obj;
     const Source* src = nullptr;

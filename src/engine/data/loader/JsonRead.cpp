@@ -127,7 +127,7 @@ json readJson(const Source& src) {
         } else if (event == json::parse_event_t::object_end) {
             if (!open.empty()) open.pop_back();
         } else if (event == json::parse_event_t::key && !open.empty()) {
-            const std::string& key = parsed.get_ref<const std::string&>();
+            const auto& key = parsed.get_ref<const std::string&>();
             if (!open.back().insert(key).second)
                 throw LoadError(src.shown + ": key '" + key + "' appears twice in one object");
         }

@@ -61,7 +61,7 @@ void convert(const json& v, const At& at, Color& out) {
     static constexpr std::string_view kForms =
         "a colour: [r, g, b] or [r, g, b, a] with each 0..1, or \"#rrggbb\" or \"#rrggbbaa\"";
     if (v.is_string()) {
-        const std::string& s = v.get_ref<const std::string&>();
+        const auto& s = v.get_ref<const std::string&>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
             at.fail("bad colour \"" + s + "\": expected " + std::string(kForms));
         float c[4] = {1, 1, 1, 1};

@@ -3,8 +3,8 @@
 // loader understands is asked for; `done` then rejects whatever is left, so a
 // misspelt key never goes unseen. Values only: no objects are built here.
 
-#include "engine/data/loader/JsonRead.h"
 #include "engine/base/Math.h"
+#include "engine/data/loader/JsonRead.h"
 #include "engine/scene/Parts.h"
 
 #include <map>

@@ -25,6 +25,7 @@ SceneObject* resolve(const Scene& scene, const std::string& name, const At& at) 
     if (all.empty()) at.fail("no object in the scene is named '" + name + "'");
     if (all.size() > 1) {
         std::vector<std::string> paths;
+        paths.reserve(all.size());
         for (SceneObject* o : all)
             paths.push_back(o->path());
         at.fail(std::to_string(all.size()) + " objects claim the reference '" + name +
