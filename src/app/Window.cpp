@@ -250,6 +250,9 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) toggleFullscreen(window.get());
                 if (e.key.keysym.sym == SDLK_F12) screenshot = true;
+                if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                    e.key.keysym.sym == SDLK_ESCAPE)
+                    engine.pressBack();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -306,6 +309,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (tour && !tour->step(window.get())) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
         engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks));
+        if (engine.quitRequested()) running = false;
         last = now;
 
         if (background || !engine.hasScene()) continue;

@@ -1,5 +1,6 @@
 #include "core/CoreScripts.h"
 
+#include "core/PauseCard.h"
 #include "core/SoundsManager.h"
 #include "engine/scene/ScriptRegistry.h"
 
@@ -7,6 +8,18 @@ namespace pk {
 
 void registerCoreScripts(ScriptRegistry& registry) {
     registry.add<SoundsManager>("SoundsManager");
+    registry.add<PauseCard>("PauseCard")
+        .field("card", &PauseCard::card)
+        .field("button", &PauseCard::button)
+        .field("exitObject", &PauseCard::exitObject)
+        .field("exitType", &PauseCard::exitType)
+        .field("mapMethod", &PauseCard::mapMethod)
+        .field("homeMethod", &PauseCard::homeMethod)
+        .method("Pause", &PauseCard::Pause)
+        .method("Continue", &PauseCard::Continue)
+        .method("ToMap", &PauseCard::ToMap)
+        .method("ToHome", &PauseCard::ToHome)
+        .method("OnBack", &PauseCard::OnBack);
 }
 
 } // namespace pk

@@ -52,6 +52,16 @@ void Engine::setInBackground(bool background) {
         m_audio->resumeAll();
 }
 
+void Engine::pressBack() {
+    post([this] {
+        if (!m_scene) return;
+        std::vector<SceneObject*> active;
+        m_scene->forEach([&](SceneObject& o) { active.push_back(&o); }, true);
+        for (SceneObject* o : active)
+            if (m_scene->byId(o->id()) != nullptr) o->send("OnBack");
+    });
+}
+
 void Engine::setStore(std::unique_ptr<ProgressStore> store) {
     m_store = std::move(store);
 }
@@ -62,6 +72,11 @@ void Engine::loadNow(const std::string& name) {
 
 void Engine::setScene(std::unique_ptr<Scene> scene) {
     changeScene(std::move(scene));
+}
+
+void Engine::requestQuit() {
+    log::info("quit asked");
+    m_quitRequested = true;
 }
 
 void Engine::requestScene(std::string name) {

@@ -39,6 +39,8 @@ public:
     /// Asks for a scene change at the end of this frame. A scene that fails to
     /// load is logged and the current one stays.
     void requestScene(std::string name) override;
+    void requestQuit() override;
+    bool quitRequested() const { return m_quitRequested; }
     bool sceneRequested() const { return !m_requested.empty(); }
 
     /// Queues `fn` to run on the main thread between frames, at the start of the
@@ -69,6 +71,9 @@ public:
     /// The app went to (true) or came back from the background: game time and
     /// every sound hold until it is back.
     void setInBackground(bool background);
+    /// The back key (Android's back, Escape on the desktop): at the start of the next
+    /// frame every active object of the scene gets the message "OnBack".
+    void pressBack();
     float timeScale() const override { return m_clock.timeScale(); }
     void setTimeScale(float s) override { m_clock.setTimeScale(s); }
     /// The run's one generator (seeded by --seed).
@@ -87,6 +92,7 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Scene> m_scene;
     std::string m_requested;
+    bool m_quitRequested = false;
     std::vector<std::function<void()>> m_posted;
 };
 

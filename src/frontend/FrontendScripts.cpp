@@ -23,6 +23,7 @@ void registerFrontendScripts(ScriptRegistry& registry) {
     registry.add<MainMenu>("MainMenu")
         .method("EnableButtons", &MainMenu::EnableButtons)
         .method("PlayFunction", &MainMenu::PlayFunction)
+        .method("OnBack", &MainMenu::OnBack)
         .method("PlayAction", &MainMenu::PlayAction)
         .method("RateFunction", &MainMenu::RateFunction);
     registry.add<RateMenu>("RateMenu")

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
 #include "frontend/ParentGate.h"
 #include "frontend/SoundSetting.h"
@@ -36,6 +37,15 @@ void MainMenu::EnableButtons() {
     Utilities& u = Utilities::Instance();
     u.buttonEnableDisable("playBtn", true);
     u.buttonEnableDisable("rateBtn", true);
+}
+
+void MainMenu::OnBack() {
+    SceneObject* gate = nullptr;
+    for (SceneObject* o : scene().findAll("parentGate"))
+        gate = o;
+    if (!gate) return;
+    if (gate->activeInHierarchy()) return; // already asking
+    if (auto* g = gate->get<ParentGate>()) g->AskToQuit();
 }
 
 void MainMenu::PlayFunction() {

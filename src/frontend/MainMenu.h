@@ -15,6 +15,8 @@ public:
     void EnableButtons();
     /// Disables "playBtn" at once, so a second press can't load twice.
     void PlayFunction();
+    /// The back key: the grown-ups' gate, whose right answer ends the game.
+    void OnBack();
     /// Loads the kitchen (0.5 s after play).
     void PlayAction();
     void RateFunction();

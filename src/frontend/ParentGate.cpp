@@ -42,8 +42,14 @@ void ParentGate::openOutside(const Scene& scene, const std::string& url) {
                "': " + url + " was not opened");
 }
 
+void ParentGate::AskToQuit() {
+    Ask({});
+    m_quit = true;
+}
+
 void ParentGate::Ask(std::string url) {
     m_url = std::move(url);
+    m_quit = false;
     m_entered = 0;
     Random& random = services().random();
     object().setActive(true);
@@ -56,7 +62,7 @@ void ParentGate::Ask(std::string url) {
 }
 
 void ParentGate::Digit(SceneObject* key) {
-    if (m_url.empty() || !key) return; // a tap that outlived a closed card
+    if ((m_url.empty() && !m_quit) || !key) return; // a tap that outlived a closed card
     auto it = std::find(Digits.begin(), Digits.end(), key);
     int digit = it == Digits.end() ? -1 : static_cast<int>(it - Digits.begin());
     if (digit != m_question[m_entered]) {
@@ -67,12 +73,17 @@ void ParentGate::Digit(SceneObject* key) {
     Utilities::Instance().SpriteEnableDisable(numbered("gateTick", m_entered), true);
     if (m_entered < kDigits) return;
     std::string url = m_url;
+    const bool quit = m_quit;
     Close();
-    openUrl(url);
+    if (quit)
+        services().requestQuit();
+    else
+        openUrl(url);
 }
 
 void ParentGate::Close() {
     m_url.clear();
+    m_quit = false;
     m_entered = 0;
     object().setActive(false);
 }

@@ -29,6 +29,8 @@ public:
 
     /// Shows the card with a fresh question; the right answer opens `url`.
     void Ask(std::string url);
+    /// Shows the card; the right answer ends the game.
+    void AskToQuit();
     /// A number button (its object is the argument).
     void Digit(SceneObject* key);
     /// The close button, or a tap beside the card: nothing opens.
@@ -41,6 +43,7 @@ private:
     std::array<int, kDigits> m_question{};
     int m_entered = 0;
     std::string m_url;
+    bool m_quit = false; ///< the right answer quits instead of opening m_url
 };
 
 /// The word a grown-up reads for `digit` 0..9 ("zero" .. "nine").

@@ -187,6 +187,17 @@ Sequence CreatingElements::FadeOut(std::string name, float step) {
 // --- Leaving -------------------------------------------------------------------------
 
 void CreatingElements::MapFunction() {
+    forgetChain();
+    invoke("MapAction", 0.5f);
+}
+
+// The pause card's way home clears the same as the way to the map.
+void CreatingElements::HomeFunction() {
+    forgetChain();
+    invoke("HomeAction", 0.5f);
+}
+
+void CreatingElements::forgetChain() {
     // Every later visit starts the chain again at the flour; the voice-line
     // rotation (soundCount) carries on.
     GameManager& gm = GameManager::Instance();
@@ -198,11 +209,14 @@ void CreatingElements::MapFunction() {
     gm.LidDone = false;
     gm.doughType.clear();
     gm.pieceCount = 0;
-    invoke("MapAction", 0.5f);
 }
 
 void CreatingElements::MapAction() {
     services().requestScene("MapScene");
+}
+
+void CreatingElements::HomeAction() {
+    services().requestScene("MainMenu");
 }
 
 } // namespace pk

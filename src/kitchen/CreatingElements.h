@@ -96,8 +96,12 @@ public:
     /// Clears the kitchen's progress and opens the map 0.5 s later.
     void MapFunction();
     void MapAction(); ///< loads "MapScene"
+    /// Clears the same and opens the main menu 0.5 s later (the pause card).
+    void HomeFunction();
+    void HomeAction(); ///< loads "MainMenu"
 
 private:
+    void forgetChain(); ///< what leaving the kitchen clears
     Sequence Main();
     Sequence MoveInObjects();
     Sequence ZoomCamera(float zoomVal, float xPos, float yPos);

@@ -42,7 +42,9 @@ void registerKitchenScripts(ScriptRegistry& registry) {
         .method("Pan", &CreatingElements::Pan)
         .method("MixerBowl", &CreatingElements::MixerBowl)
         .method("MapFunction", &CreatingElements::MapFunction)
-        .method("MapAction", &CreatingElements::MapAction);
+        .method("MapAction", &CreatingElements::MapAction)
+        .method("HomeFunction", &CreatingElements::HomeFunction)
+        .method("HomeAction", &CreatingElements::HomeAction);
 }
 
 } // namespace pk

@@ -2,6 +2,7 @@
 // steps that put away an arrow that was never there.
 #include "../core/CoreFixture.h"
 
+#include "core/CoreScripts.h"
 #include "engine/data/SceneLoader.h"
 #include "kitchen/CreatingElements.h"
 #include "kitchen/KitchenScripts.h"
@@ -14,6 +15,7 @@ namespace {
 class Sauce : public test::CoreFixture {
 protected:
     Sauce() {
+        registerCoreScripts(ScriptRegistry::shared()); // the scene's pause card
         registerKitchenScripts(ScriptRegistry::shared());
         SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());
         engine.setScene(loader.load("CreatingElements", engine.clock()));

@@ -2,6 +2,7 @@
 // the child sees its mark, also for the slot groups that lie turned.
 #include "../core/CoreFixture.h"
 
+#include "core/CoreScripts.h"
 #include "engine/data/SceneLoader.h"
 #include "kitchen/CreatingElements.h"
 #include "kitchen/KitchenScripts.h"
@@ -15,6 +16,7 @@ namespace {
 class SliceLanding : public test::CoreFixture {
 protected:
     SliceLanding() {
+        registerCoreScripts(ScriptRegistry::shared()); // the scene's pause card
         registerKitchenScripts(ScriptRegistry::shared());
         SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());
         engine.setScene(loader.load("CreatingElements", engine.clock()));

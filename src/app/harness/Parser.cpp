@@ -349,6 +349,9 @@ Command parseCommand(Tokens t, int line) {
     } else if (word == "up") {
         a.count(0, 0, "up");
         c.kind = K::Up;
+    } else if (word == "back") {
+        a.count(0, 0, "back");
+        c.kind = K::Back;
     } else if (word == "drag") {
         a.count(2, 3, "drag NAME TARGET [S]");
         c.kind = K::Drag;

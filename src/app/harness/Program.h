@@ -72,6 +72,7 @@ struct Command {
         Move,
         Glide,
         Up,
+        Back, ///< the back key (Escape)
         Drag,
         Rub,
         Until,

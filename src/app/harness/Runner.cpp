@@ -252,6 +252,10 @@ void Runner::execute(const Command& c) {
     case K::Up:
         up();
         break;
+    case K::Back:
+        m_engine.pressBack();
+        frames(1);
+        break;
     case K::Drag: {
         auto from = locate(c, c.aim, true);
         if (!from) break;

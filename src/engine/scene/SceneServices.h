@@ -22,6 +22,8 @@ public:
     virtual void setTimeScale(float scale) = 0;
     /// Changes scene at the end of this frame; one that fails to load is logged.
     virtual void requestScene(std::string name) = 0;
+    /// Ends the game after this frame (the back key on the first screen).
+    virtual void requestQuit() = 0;
     virtual ProgressStore& store() const = 0;
     virtual const Settings& settings() const = 0;
     virtual Audio& audio() const = 0;

@@ -1,0 +1,67 @@
+#include "core/PauseCard.h"
+
+#include "core/Utilities.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneServices.h"
+
+namespace pk {
+
+namespace {
+void show(const std::string& name, bool on) {
+    Utilities::Instance().anyNamed(name).setActive(on);
+}
+} // namespace
+
+void PauseCard::start() {
+    show(card, false);
+}
+
+// Coming back from the background resumes every sound; under the card they stay still.
+void PauseCard::update() {
+    if (m_paused && !services().audio().allPaused()) services().audio().pauseAll();
+}
+
+void PauseCard::Pause() {
+    if (m_paused) return;
+    m_paused = true;
+    m_scale = services().timeScale();
+    services().setTimeScale(0);
+    services().audio().pauseAll();
+    show(button, false);
+    show(card, true);
+}
+
+void PauseCard::Continue() {
+    if (!m_paused) return;
+    m_paused = false;
+    services().setTimeScale(m_scale);
+    services().audio().resumeAll();
+    show(card, false);
+    show(button, true);
+}
+
+void PauseCard::OnBack() {
+    if (m_paused)
+        Continue();
+    else
+        Pause();
+}
+
+void PauseCard::ToMap() {
+    leave(mapMethod);
+}
+
+void PauseCard::ToHome() {
+    leave(homeMethod);
+}
+
+void PauseCard::leave(const std::string& method) {
+    if (!m_paused) return;
+    // The exits may wait a moment in game time before they change scene.
+    Continue();
+    show(button, false);
+    Utilities::Instance().callScript(exitObject, exitType, method);
+}
+
+} // namespace pk

@@ -1,0 +1,35 @@
+#pragma once
+// The pause button and its card in a playing scene: game time and sound stand
+// still under the card; continue gives back the scene's own time scale, map and
+// home leave through the scene's own exits (which clear what leaving clears).
+
+#include "engine/scene/Script.h"
+
+#include <string>
+
+namespace pk {
+
+class PauseCard : public Script {
+public:
+    std::string card = "pauseCard";  ///< shown while paused
+    std::string button = "pauseBtn"; ///< hidden while paused
+    std::string exitObject;          ///< the object whose script holds the exits
+    std::string exitType;            ///< that script's type
+    std::string mapMethod;           ///< its way to the map
+    std::string homeMethod;          ///< its way to the main menu
+
+    void start() override;
+    void update() override;
+    void Pause();
+    void Continue();
+    void ToMap();
+    void ToHome();
+    void OnBack();
+
+private:
+    void leave(const std::string& method);
+    bool m_paused = false;
+    float m_scale = 1;
+};
+
+} // namespace pk
