@@ -106,6 +106,22 @@ private:
     Sequence DissolveHint(std::string ingredient);
     /// Removes the bobbing arrow of `hint` if it has one, and stops its tweens.
     void stopBobbing(std::string_view hint);
+    /// One pour of the oil or the water, into the dough bowl or the sauce pan: the
+    /// vessel tilts over its place, pours with its sound and particle while the
+    /// layer fills, and stops. Bringing it back differs per pour and is the caller's.
+    struct PourOver {
+        const char* vessel;
+        float x, y; ///< where it tilts, world units
+        const char* moveEase;
+        float tilt;                        ///< degrees about z
+        const char* openPicture = nullptr; ///< shown instead of the vessel while pouring
+        const char* particle;
+        const char* layer; ///< grows from 0 to 1
+        float fillTime;    ///< seconds
+        const char* fillEase;
+        float fillWait; ///< seconds from the start of the fill to the end of the pour
+    };
+    Sequence Pour(PourOver pour);
     Sequence FlourAction();
     Sequence YeastAction();
     Sequence SaltAction();
@@ -146,9 +162,6 @@ private:
     Sequence PanAction();
     Sequence MixerBowlAction();
     Sequence MixTomatoPuree();
-    /// Fades `name` towards alpha `to` (0 or 1) by `step` every 0.01 s, its
-    /// alpha kept within 0..1.
-    Sequence FadeSauce(std::string name, float step, float to);
 };
 
 } // namespace pk

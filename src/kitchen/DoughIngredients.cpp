@@ -155,6 +155,27 @@ Sequence CreatingElements::SaltAction() {
     offer("oil");
 }
 
+Sequence CreatingElements::Pour(PourOver p) {
+    u().moveWithTime(p.vessel, p.x, p.y, true, 0.5f, p.moveEase, "none");
+    u().rotateWithTime(p.vessel, 0, 0, p.tilt, true, 0.5f, "linear", "none");
+    co_await wait(0.5f);
+
+    u().playSound("liquidPour_s");
+    if (p.openPicture) {
+        u().SpriteEnableDisable(p.vessel, false);
+        u().SpriteEnableDisable(p.openPicture, true);
+    }
+    u().playParticle(p.particle);
+    co_await wait(0.5f);
+
+    u().scaleWithTime(p.layer, 1, 1, true, p.fillTime, p.fillEase, "none");
+    co_await wait(p.fillWait);
+
+    u().stopSound("liquidPour_s");
+    u().stopParticle(p.particle);
+    co_await wait(1);
+}
+
 void CreatingElements::Oil() {
     u().destroyBC2D("oil");
     u().playSound("mouseLeave_s");
@@ -168,22 +189,17 @@ void CreatingElements::Oil() {
 Sequence CreatingElements::OilAction() {
     co_await DissolveHint("oil");
 
-    u().moveWithTime("oil", -2.786f, 2.303f, true, 0.5f, "linear", "none");
-    u().rotateWithTime("oil", 0, 0, -70, true, 0.5f, "linear", "none");
-    co_await wait(0.5f);
-
-    u().playSound("liquidPour_s");
-    u().SpriteEnableDisable("oil", false);
-    u().SpriteEnableDisable("openOilBottle", true);
-    u().playParticle("oil_p");
-    co_await wait(0.5f);
-
-    u().scaleWithTime("oilLayerInBowl", 1, 1, true, 2, "easeOutBack", "none");
-    co_await wait(1);
-
-    u().stopSound("liquidPour_s");
-    u().stopParticle("oil_p");
-    co_await wait(1);
+    co_await Pour({.vessel = "oil",
+                   .x = -2.786f,
+                   .y = 2.303f,
+                   .moveEase = "linear",
+                   .tilt = -70,
+                   .openPicture = "openOilBottle",
+                   .particle = "oil_p",
+                   .layer = "oilLayerInBowl",
+                   .fillTime = 2,
+                   .fillEase = "easeOutBack",
+                   .fillWait = 1});
 
     u().SpriteEnableDisable("oil", true);
     u().SpriteEnableDisable("openOilBottle", false);
@@ -214,20 +230,16 @@ void CreatingElements::WaterJug() {
 Sequence CreatingElements::WaterJugAction() {
     co_await DissolveHint("waterJug");
 
-    u().moveWithTime("waterJug", -1.161f, 2.288f, true, 0.5f, "easeOutBack", "none");
-    u().rotateWithTime("waterJug", 0, 0, 40, true, 0.5f, "linear", "none");
-    co_await wait(0.5f);
-
-    u().playSound("liquidPour_s");
-    u().playParticle("water_p");
-    co_await wait(0.5f);
-
-    u().scaleWithTime("waterLayer", 1, 1, true, 3, "easeOutBack", "none");
-    co_await wait(2);
-
-    u().stopParticle("water_p");
-    u().stopSound("liquidPour_s");
-    co_await wait(1);
+    co_await Pour({.vessel = "waterJug",
+                   .x = -1.161f,
+                   .y = 2.288f,
+                   .moveEase = "easeOutBack",
+                   .tilt = 40,
+                   .particle = "water_p",
+                   .layer = "waterLayer",
+                   .fillTime = 3,
+                   .fillEase = "easeOutBack",
+                   .fillWait = 2});
 
     u().rotateWithTime("waterJug", 0, 0, 0, true, 0.5f, "linear", "none");
     u().moveWithTime("waterJug", -0.944f, 2.089f, true, 0.5f, "easeOutExpo", "none");

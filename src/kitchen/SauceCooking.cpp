@@ -7,7 +7,6 @@
 #include "kitchen/KitchenSteps.h"
 #include "rules/Spices.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -50,22 +49,17 @@ void CreatingElements::TurnOnStove() {
 Sequence CreatingElements::OilInPan() {
     co_await DissolveHint("oil");
 
-    u().moveWithTime("oil", 2.7f, 2.7f, true, 0.5f, "linear", "none");
-    u().rotateWithTime("oil", 0, 0, -70, true, 0.5f, "linear", "none");
-    co_await wait(0.5f);
-
-    u().playSound("liquidPour_s");
-    u().SpriteEnableDisable("oil", false);
-    u().SpriteEnableDisable("openOilBottle", true);
-    u().playParticle("oil_p");
-    co_await wait(0.5f);
-
-    u().scaleWithTime("oilPanLayer", 1, 1, true, 2, "easeOutBack", "none");
-    co_await wait(1);
-
-    u().stopParticle("oil_p");
-    u().stopSound("liquidPour_s");
-    co_await wait(1);
+    co_await Pour({.vessel = "oil",
+                   .x = 2.7f,
+                   .y = 2.7f,
+                   .moveEase = "linear",
+                   .tilt = -70,
+                   .openPicture = "openOilBottle",
+                   .particle = "oil_p",
+                   .layer = "oilPanLayer",
+                   .fillTime = 2,
+                   .fillEase = "easeOutBack",
+                   .fillWait = 1});
 
     u().playSound("pop_s");
     u().SpriteEnableDisable("oil", true);
@@ -103,20 +97,16 @@ Sequence CreatingElements::WaterInPan() {
     co_await DissolveHint("waterJug");
 
     u().scaleWithTime("waterJug", 0.8f, 0.8f, true, 0.5f, "linear", "none");
-    u().moveWithTime("waterJug", 3.9f, 2.8f, true, 0.5f, "easeOutBack", "none");
-    u().rotateWithTime("waterJug", 0, 0, 40, true, 0.5f, "linear", "none");
-    co_await wait(0.5f);
-
-    u().playSound("liquidPour_s");
-    u().playParticle("water_p");
-    co_await wait(0.5f);
-
-    u().scaleWithTime("waterPanLayer", 1, 1, true, 3, "linear", "none");
-    co_await wait(2);
-
-    u().stopSound("liquidPour_s");
-    u().stopParticle("water_p");
-    co_await wait(1);
+    co_await Pour({.vessel = "waterJug",
+                   .x = 3.9f,
+                   .y = 2.8f,
+                   .moveEase = "easeOutBack",
+                   .tilt = 40,
+                   .particle = "water_p",
+                   .layer = "waterPanLayer",
+                   .fillTime = 3,
+                   .fillEase = "linear",
+                   .fillWait = 2});
 
     u().rotateWithTime("waterJug", 0, 0, 0, true, 0.5f, "linear", "none");
     u().moveWithTime("waterJug", -0.944f, 2.089f, true, 0.5f, "easeOutExpo", "none");
@@ -339,16 +329,6 @@ Sequence CreatingElements::MixerBowlAction() {
 
 // --- Blending, and the cheer at the end -----------------------------------------------------
 
-Sequence CreatingElements::FadeSauce(std::string name, float step, float to) {
-    // Kept within 0..1: float steps of 0.01 end a hair beyond either end.
-    const bool in = to > 0.5f;
-    while (in ? u().getAlphaSprite(name) < to : u().getAlphaSprite(name) > to) {
-        const float a = u().getAlphaSprite(name) + (in ? step : -step);
-        u().changeColorSprite(name, 1, 1, 1, std::clamp(a, 0.0f, 1.0f));
-        co_await wait(0.01f);
-    }
-}
-
 Sequence CreatingElements::MixTomatoPuree() {
     u().playSound("machine1_s");
     u().playSound("machine2_s");
@@ -361,8 +341,8 @@ Sequence CreatingElements::MixTomatoPuree() {
         SceneObject& o = scene().find(sauce);
         if (!o.get<FlipX>()) o.add<FlipX>();
     }
-    co_await FadeSauce("tomatoPuree5", 0.01f, 1);
-    co_await FadeSauce("tomatoPuree4", 0.01f, 0);
+    co_await FadeIn("tomatoPuree5", 0.01f);
+    co_await FadeOut("tomatoPuree4", 0.01f);
 
     for (const char* sauce : {"tomatoPuree5", "tomatoPuree4"}) {
         SceneObject& o = scene().find(sauce);

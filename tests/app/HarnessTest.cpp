@@ -1,6 +1,8 @@
 // Runs the real game binary headless on small scripts: what the harness
 // prints at the end and the exit status a CI job sees.
 
+#include "Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -15,10 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Exit {
-    int status = -1;
-    std::string output; ///< stdout and stderr together
-};
+using test::Exit;
+using test::shell;
 
 class HarnessRun : public ::testing::Test {
 protected:
@@ -43,19 +43,6 @@ protected:
                           PK_GAME_BINARY + "' --headless --data tests/data --script '" + path +
                           "' " + extra + " 2>&1";
         return shell(cmd);
-    }
-
-    static Exit shell(const std::string& cmd) {
-        Exit e;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return e;
-        char buf[4096];
-        std::size_t n = 0;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            e.output.append(buf, n);
-        int raw = pclose(p);
-        e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return e;
     }
 
 private:

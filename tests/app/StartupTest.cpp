@@ -1,6 +1,8 @@
 // Runs the real game binary with bad settings: each stops start-up with exit
 // status 2 and one message naming the file and the key, before any scene.
 
+#include "Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,23 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Exit {
-    int status = -1;
-    std::string output; ///< stdout and stderr together
-};
-
-Exit shell(const std::string& cmd) {
-    Exit e;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return e;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        e.output.append(buf, n);
-    int raw = pclose(p);
-    e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return e;
-}
+using test::Exit;
+using test::shell;
 
 class Startup : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/scene/ScriptRegistry.h"
 
+#include "Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -199,23 +201,8 @@ TEST_F(StepCheck, AnAnimationEventNoScriptOfItsObjectHasNamesTheFileObjectAndKey
                   "script on /eye has the method 'Blnik'\n");
 }
 
-struct Exit {
-    int status = -1;
-    std::string output;
-};
-
-Exit shell(const std::string& cmd) {
-    Exit e;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return e;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        e.output.append(buf, n);
-    int raw = pclose(p);
-    e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return e;
-}
+using test::Exit;
+using test::shell;
 
 // The real binary, in the window and under the harness: nothing runs, exit 2.
 TEST_F(StepCheck, AMisspeltStepStopsTheStartOfTheAppAndOfTheHarness) {

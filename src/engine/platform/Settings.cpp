@@ -1,5 +1,7 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/platform/StrictJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
-#include <vector>
 
 namespace pk {
 
@@ -58,29 +58,11 @@ json readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SettingsError(path + ": cannot be read");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // The JSON reader keeps the last of two equal keys: "parentalGate": true and then false
-    // would quietly switch the gate off. A setting is given once.
-    std::vector<std::set<std::string>> open;
-    json::parser_callback_t onEvent = [&](int depth, json::parse_event_t event, json& parsed) {
-        if ((event == json::parse_event_t::object_start ||
-             event == json::parse_event_t::array_start) &&
-            depth >= kMaxDepth)
-            throw SettingsError(path + ": nested deeper than " + std::to_string(kMaxDepth) +
-                                " levels");
-        if (event == json::parse_event_t::object_start) {
-            open.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            if (!open.empty()) open.pop_back();
-        } else if (event == json::parse_event_t::key && !open.empty()) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!open.back().insert(key).second)
-                throw SettingsError(path + ": key '" + key + "' appears twice in one object");
-        }
-        return true;
-    };
     json parsed;
     try {
-        parsed = json::parse(text, onEvent);
+        parsed = parseStrictJson(text, kMaxDepth);
+    } catch (const JsonShapeError& e) {
+        throw SettingsError(path + ": " + e.what());
     } catch (const json::exception& e) { // malformed, or a number beyond double range
         throw SettingsError(path + ": not valid JSON: " + e.what());
     }

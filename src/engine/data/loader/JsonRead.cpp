@@ -1,11 +1,11 @@
 #include "engine/data/loader/JsonRead.h"
 
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/StrictJson.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace pk::loader {
@@ -112,29 +112,10 @@ json readJson(const Source& src) {
     buffer << in.rdbuf();
     std::string text = buffer.str();
 
-    // nlohmann keeps the last of two equal keys; in a scene file that hides a mistake.
-    std::vector<std::set<std::string>> open;
-    json::parser_callback_t onEvent = [&](int depth, json::parse_event_t event, json& parsed) {
-        // Every later step walks the tree recursively; a file nested beyond any
-        // scene's needs would run it out of stack.
-        if ((event == json::parse_event_t::object_start ||
-             event == json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            throw LoadError(src.shown + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
-                            " levels");
-        if (event == json::parse_event_t::object_start) {
-            open.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            if (!open.empty()) open.pop_back();
-        } else if (event == json::parse_event_t::key && !open.empty()) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!open.back().insert(key).second)
-                throw LoadError(src.shown + ": key '" + key + "' appears twice in one object");
-        }
-        return true;
-    };
     try {
-        return json::parse(text, onEvent);
+        return parseStrictJson(text, kMaxJsonDepth);
+    } catch (const JsonShapeError& e) {
+        throw LoadError(src.shown + ": " + e.what());
     } catch (const json::parse_error& e) {
         throw LoadError(src.shown + ": " + position(text, e.byte) +
                         ": malformed JSON: " + reason(e.what()));
