@@ -105,6 +105,9 @@ void forEachTagged(const Scene& scene, std::string_view parent, std::string_view
 void ServingScript::start() {
     services().setTimeScale(1);
     analytics::levelStarted();
+    // Every way into a level (the map, the gift room, the kitchen) starts it afresh:
+    // a customer or coins left from the last level must not count towards this one.
+    clearLevelCounters();
     GameManager& gm = GameManager::Instance();
     u().setAnyText("coinCountText",
                    std::to_string(progress::get(services().store(), progress::TotalCoins)));
@@ -445,8 +448,12 @@ void ServingScript::decideLevelResult() {
 
     log::debug("LevelPassed");
     showCard(true);
-    // Also when lower than the stored value: replaying an old level lowers it.
-    progress::set(services().store(), progress::LevelCompletedNo, gm.levelNo);
+    // The stored value is the highest level passed: replaying an old level keeps it.
+    // A value out of the levels' range is damaged and is replaced.
+    int stored = progress::get(services().store(), progress::LevelCompletedNo);
+    bool storedValid = stored >= 0 && stored <= kLevelCount;
+    if (!storedValid || gm.levelNo > stored)
+        progress::set(services().store(), progress::LevelCompletedNo, gm.levelNo);
     // There is no level after the last one to go on to.
     forEachButtonCalling(need(LevelPassedPrompt, "LevelPassedPrompt"), "LoadNextLevel",
                          [&](SceneObject& b) { b.setActive(gm.levelNo < kLevelCount); });
@@ -521,7 +528,7 @@ void ServingScript::HomeFunction() {
     leaveRestaurant("goingToMenu", "MainMenu");
 }
 
-// Opening the gifts clears nothing: the level's counters stay as they are.
+// Opening the gifts clears nothing here; the next level's start clears the counters.
 void ServingScript::OpenGiftScene() {
     invoke("LoadGiftScene", 0.5f);
 }

@@ -3,6 +3,7 @@
 #include "app/HarnessHooks.h"
 #include "app/harness/Aim.h"
 #include "app/harness/Recorder.h"
+#include "app/harness/TouchOverlap.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAds.h"
 #include "engine/scene/Scene.h"
@@ -261,6 +262,11 @@ Seen evaluate(const Condition& c, const Context& x) {
         int shown = ads->shownCount(kind);
         return known(compare(static_cast<double>(shown), c.op, n[0]),
                      std::to_string(shown) + " " + c.text + " ads shown");
+    }
+    case CK::Overlap: {
+        if (!x.engine.hasScene()) return unknown("no scene is loaded");
+        std::optional<std::string> found = findTouchOverlap(x.engine);
+        return found ? yes(*found) : no("no two touchable objects share a point");
     }
     }
     return unknown("unknown condition");

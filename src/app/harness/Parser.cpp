@@ -191,6 +191,7 @@ const std::map<std::string, CondForm, std::less<>>& condForms() {
         {"errors", {CK::Errors, 2, 0, "errors OP N"}},
         {"ad", {CK::Ad, 1, 0, "ad KIND"}},
         {"adcount", {CK::AdCount, 3, 0, "adcount KIND OP N"}},
+        {"overlap", {CK::Overlap, 0, 0, "overlap"}},
     };
     return forms;
 }
@@ -246,6 +247,8 @@ Condition parseCondition(Tokens t, int line) {
         break;
     case CK::Errors:
         comparedWithCount(0);
+        break;
+    case CK::Overlap:
         break;
     case CK::Ad:
     case CK::AdCount: {

@@ -44,6 +44,7 @@ struct Condition {
         Errors,
         Ad,      ///< an ad of a kind is on screen
         AdCount, ///< how many ads of a kind were shown
+        Overlap, ///< two touchable objects share a point a finger can touch
     };
     Kind kind = Kind::Active;
     bool negated = false;

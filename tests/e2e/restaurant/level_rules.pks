@@ -1,5 +1,5 @@
 # Replay and next level: replaying level 13 gives 5 customers and 130 coins;
-# passing level 2 after 5 stores 2 and the next level is 3; next level from a
+# passing level 2 after 5 keeps 5 and the next level is 6; next level from a
 # stored 12 is level 13; an ad after every second passed level and on every
 # third next-level press; no next-level button after level 13.
 include steps.inc
@@ -24,7 +24,7 @@ expect field levelNo = 13
 expect field customerNo = 5
 expect field coinNo = 130
 
-# Level 2 passed while level 5 was the last one passed: 2 is stored.
+# Level 2 passed while level 5 was the last one passed: 5 stays.
 set store LevelCompletedNo 5
 set field levelNo 2
 set field customerNo 1
@@ -34,15 +34,17 @@ call serve
 call after_meal
 press coinsBtn
 until active LevelPassedPrompt 6
-expect store LevelCompletedNo = 2
+expect store LevelCompletedNo = 5
 expect field completeAdCount = 1
 expect logcount "test ad shown" = 1
 press lp_nextBtn
 frames 1
-expect field levelNo = 3
-expect field customerNo = 1
-expect field coinNo = 30
+expect field levelNo = 6
+expect field customerNo = 2
+expect field coinNo = 60
 expect field adCount = 1
+set field customerNo 1
+set field coinNo 30
 
 # The second pass of the run shows the static interstitial.
 call close_card
@@ -77,6 +79,7 @@ expect logcount "test ad shown" = 2
 # The third next-level press of the run shows the static interstitial.
 press lp_replayBtn
 frames 1
+set store LevelCompletedNo 4
 set field levelNo 5
 set field customerNo 1
 set field coinNo 10

@@ -1,0 +1,45 @@
+# No two things a child can touch share a spot, scene by scene and state by
+# state, the test banner strip counted as touchable wherever it is shown.
+include ../restaurant/steps.inc
+scene Policies
+frames 2
+expect not overlap
+scene MainMenu
+frames 2
+wait 1
+expect ad banner
+expect not overlap
+scene MapScene
+set store LevelCompletedNo 13
+scene MapScene
+wait 1
+expect not overlap
+scene GiftScene
+set store TotalCoins 40
+until enabled chest6 3
+expect not overlap
+press chest6
+until enabled closeBtn 1.5
+expect not overlap
+press closeBtn
+scene CreatingElements
+wait 3
+expect not overlap
+scene ServingScene
+set store HintShown 1
+set store IsRated 1
+until enabled closeTargetBtn 5
+expect not overlap
+call close_card
+until enabled catPrompt|dogPrompt|raccoonPrompt 10
+expect not overlap
+call press_bubble
+until pos referencePopUp 0 0 0 0.01 2
+expect not overlap
+press refCloseBtn
+until enabled ketchupIcon 2
+expect not overlap
+press ketchupIcon
+until offered prepRect 6
+expect not overlap
+expect errors = 0
