@@ -57,16 +57,11 @@ void eventProblems(const Scene& scene, const std::string& file, std::vector<std:
 } // namespace
 
 std::vector<std::string> dropRuleProblems(const std::vector<DropRule>& rules,
-                                          const ScriptRegistry& registry,
-                                          std::span<const StepName> notYetBuilt) {
+                                          const ScriptRegistry& registry) {
     std::vector<std::string> problems;
     for (const DropRule& rule : rules)
         for (const DropStep& step : rule.steps) {
             if (hasMethod(registry, rule.stepsOn, step.method)) continue;
-            bool waiting = std::ranges::any_of(notYetBuilt, [&](const StepName& s) {
-                return s.type == rule.stepsOn && s.method == step.method;
-            });
-            if (waiting) continue;
             problems.push_back("drop rule " + std::to_string(rule.number) + ": " +
                                std::string(step.object) + ": " +
                                noMethod(rule.stepsOn, step.method, registry));
@@ -117,7 +112,7 @@ std::vector<std::string> sceneProblems(const SceneLoader& loader) {
 }
 
 std::vector<std::string> checkStepNames(const ScriptRegistry& registry, const SceneLoader& loader) {
-    std::vector<std::string> problems = dropRuleProblems(dropRules(), registry, kStepsNotYetBuilt);
+    std::vector<std::string> problems = dropRuleProblems(dropRules(), registry);
     for (std::string& p : scriptCallProblems(kScriptCalls, registry))
         problems.push_back(std::move(p));
     for (std::string& p : sceneProblems(loader))

@@ -5,7 +5,6 @@
 
 #include "rules/DropRules.h"
 #include "rules/ScriptCalls.h"
-#include "rules/StepsNotYetBuilt.h"
 
 #include <span>
 #include <string>
@@ -17,11 +16,9 @@ class SceneLoader;
 class ScriptRegistry;
 
 /// One line per drop-rule step that is no method of its holder's script type
-/// ("drop rule 7: knife: step 'TomatoCuttin' is no method of CreatingElements"),
-/// unless `notYetBuilt` lists it.
+/// ("drop rule 7: knife: step 'TomatoCuttin' is no method of CreatingElements").
 std::vector<std::string> dropRuleProblems(const std::vector<DropRule>& rules,
-                                          const ScriptRegistry& registry,
-                                          std::span<const StepName> notYetBuilt);
+                                          const ScriptRegistry& registry);
 
 /// One line per call by name whose method its script type lacks.
 std::vector<std::string> scriptCallProblems(std::span<const ScriptCall> calls,

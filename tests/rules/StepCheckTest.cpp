@@ -69,24 +69,7 @@ TEST_P(RealScene, LoadsWithEveryButtonAndEventResolved) {
 INSTANTIATE_TEST_SUITE_P(EveryRealScene, RealScene, ::testing::ValuesIn(realScenes()),
                          [](const auto& scene) { return scene.param; });
 
-// The list lets through only steps that really are missing: a step that lands
-// must leave it, and a name no drop rule gives must not linger in it.
-TEST_F(StepCheck, EveryStepNotYetBuiltIsNamedByARuleAndHasNoMethodYet) {
-    for (const StepName& s : kStepsNotYetBuilt) {
-        const ScriptType* type = registry.find(s.type);
-        ASSERT_NE(type, nullptr) << s.type;
-        EXPECT_EQ(type->method(s.method), nullptr)
-            << s.type << "." << s.method << " exists now: strike it from kStepsNotYetBuilt";
-        bool named = false;
-        for (const DropRule& r : dropRules())
-            for (const DropStep& step : r.steps)
-                named |= r.stepsOn == s.type && step.method == s.method;
-        EXPECT_TRUE(named) << s.method << " is named by no drop rule";
-    }
-}
-
-// A misspelt row names its rule, its object and the step; the list of steps
-// still to be built does not cover a misspelling of one of them.
+// A misspelt row names its rule, its object and the step.
 TEST_F(StepCheck, AMisspeltDropRuleStepNamesItsRuleAndObject) {
     struct Case {
         int rule;
@@ -108,22 +91,15 @@ TEST_F(StepCheck, AMisspeltDropRuleStepNamesItsRuleAndObject) {
         row.stepsOn = c.holder;
         for (DropStep& s : row.steps)
             if (s.object == c.object) s.method = c.step;
-        std::vector<std::string> problems = dropRuleProblems(rules, registry, kStepsNotYetBuilt);
+        std::vector<std::string> problems = dropRuleProblems(rules, registry);
         // A wrong holder fails every step of the row; the case's object is one of them.
         ASSERT_FALSE(problems.empty()) << c.expected;
         EXPECT_NE(lines(problems).find(c.expected + "\n"), std::string::npos) << lines(problems);
     }
 }
 
-TEST_F(StepCheck, TheStepsNotYetBuiltAreTheOnlyOnesTheRealTableMisses) {
-    std::vector<std::string> withoutList = dropRuleProblems(dropRules(), registry, {});
-    std::size_t listedSteps = 0;
-    for (const DropRule& r : dropRules())
-        for (const DropStep& step : r.steps)
-            for (const StepName& s : kStepsNotYetBuilt)
-                listedSteps += r.stepsOn == s.type && step.method == s.method;
-    EXPECT_EQ(withoutList.size(), listedSteps) << lines(withoutList);
-    EXPECT_EQ(lines(dropRuleProblems(dropRules(), registry, kStepsNotYetBuilt)), "");
+TEST_F(StepCheck, EveryStepTheRealDropRulesNameIsAMethodOfItsHolder) {
+    EXPECT_EQ(lines(dropRuleProblems(dropRules(), registry)), "");
 }
 
 TEST_F(StepCheck, AMisspeltCallByNameNamesItsHolderAndType) {
