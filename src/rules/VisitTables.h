@@ -31,7 +31,7 @@ struct EatingPlace {
     Vec2 at; ///< local position
 };
 inline constexpr std::array<EatingPlace, 3> kEatingPlaces{
-    {{"raccoon", {-1.7f, 1.0f}}, {"dog", {-0.3f, 1.27f}}, {"cat", {-1.4f, 1.27f}}}};
+    {{"raccoon", {-1.7f, 1.0f}}, {"dog", {-1.32f, 1.27f}}, {"cat", {-1.4f, 1.27f}}}};
 
 /// Where `customer` eats; nothing for another name (it eats where it stands).
 std::optional<Vec2> eatingPlaceOf(std::string_view customer);
