@@ -178,6 +178,8 @@ Sequence GiftScript::DisplayGiftsAction(std::string objectPressed, int no) {
     u().SpriteEnableDisable(opened, true);
     u().SpriteEnableDisable(u().getGoChildName(opened, 0), true);
     u().SpriteEnableDisable(objectPressed, false);
+    // An opened chest is sold: its price would only stand over the raised lid.
+    u().find("price" + std::to_string(no)).setActive(false);
 }
 
 void GiftScript::CloseGiftPrompt() {

@@ -35,6 +35,8 @@ expect pos treasureChest 8 0
 expect not active blackOverlay
 expect not visible chest3
 expect visible openChest3
+expect not active price3
+expect active price2
 expect not enabled chest3
 expect enabled chest2
 expect enabled levelBtn
