@@ -53,6 +53,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
         pictureCacheBytes(*settings);
+        (void)fitSetting(*settings);
         (void)checkedFont(*settings, options.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
@@ -65,6 +66,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     if (extraScripts) extraScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
+    engine.viewport().fit = fitSetting(*settings);
     // Every step a table or scene file names must exist before a child plays.
     if (std::vector<std::string> problems = checkStepNames(registry, engine.loader());
         !problems.empty()) {
@@ -81,6 +83,8 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         Services services(engine, *settings, "");
         setUrlOpeningEnabled(false);
         installGameHooks(harnessHooks());
+        engine.viewport().width = options.width;
+        engine.viewport().height = options.height;
         HeadlessScreenshots screenshots(engine, renderOptionsFor(*settings, options.dataDir));
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }

@@ -17,7 +17,7 @@ template <class F> void toScripts(SceneObject& o, const char* handler, F fn) {
 }
 
 SceneObject* under(const Scene& scene, const PointerEvent& e) {
-    return pick(scene, e.world, e.camera.screenToDesign(e.screen));
+    return pickOnScreen(scene, e.camera, e.screen);
 }
 
 } // namespace

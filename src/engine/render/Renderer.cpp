@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/input/CameraView.h"
 #include "engine/input/Viewport.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/DrawList.h"
@@ -133,6 +134,18 @@ Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
 
 Renderer::~Renderer() = default;
 
+Renderer::Layer Renderer::Layer::at(const SceneObject& o) const {
+    if (!camera) return *this;
+    Vec2 s = camera->shiftOf(o);
+    if (s.x == 0 && s.y == 0) return *this;
+    // The shift is in design units on screen, whatever the camera's zoom.
+    const Viewport::Box box = camera->viewport.designBox();
+    Layer shifted = *this;
+    shifted.toScreen.tx += s.x * box.width / Viewport::kDesignWidth;
+    shifted.toScreen.ty -= s.y * box.height / Viewport::kDesignHeight;
+    return shifted;
+}
+
 void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
@@ -144,32 +157,59 @@ void Renderer::draw(const Scene& scene) {
     m_scene = &scene;
     m_sceneName = scene.name();
     m_drawCalls = 0;
-    SDL_Color bg = toSdl(m_options.background);
+    // Beyond the design area (a window of another shape) the scene's margin colour.
+    const Viewport fitted{w, h, m_options.fit};
+    const Viewport::Box shown = fitted.designBox();
+    bool margin = shown.left > 0 || shown.top > 0;
+    SDL_Color bg =
+        toSdl(margin ? scene.margin.color.value_or(m_options.background) : m_options.background);
     SDL_SetRenderDrawColor(m_target, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(m_target);
     // Pictureless quads take the draw blend mode (the software back end draws
     // them as filled rectangles): without this their alpha would be ignored.
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
 
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    View view = View::of(scene);
+    // Both layers map through the one window-to-world conversion (CameraView),
+    // so what is drawn is where a finger touches it.
+    const CameraView camera = CameraView::of(scene, fitted);
+    const Viewport::Box& box = shown;
+    const View& view = camera.view;
     Layer world;
-    float ax = view.zoom * fw / Viewport::kDesignWidth,
-          dy = -view.zoom * fh / Viewport::kDesignHeight;
-    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
+    float ax = view.zoom * box.width / Viewport::kDesignWidth,
+          dy = -view.zoom * box.height / Viewport::kDesignHeight;
+    world.toScreen = {ax,
+                      0,
+                      0,
+                      dy,
+                      box.left + box.width / 2 - ax * view.center.x,
+                      box.top + box.height / 2 - dy * view.center.y};
     world.pixelsPerUnitX = std::fabs(ax);
     world.pixelsPerUnitY = std::fabs(dy);
     Layer ui;
-    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
-                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
-    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
-    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
+    ui.toScreen = {box.width / Viewport::kDesignWidth,
+                   0,
+                   0,
+                   -box.height / Viewport::kDesignHeight,
+                   box.left + box.width / 2,
+                   box.top + box.height / 2};
+    ui.pixelsPerUnitX = box.width / Viewport::kDesignWidth;
+    ui.pixelsPerUnitY = box.height / Viewport::kDesignHeight;
+    world.camera = ui.camera = &camera;
+    // What was parked beyond the design area stays unseen in the margin: the
+    // world is cut at the design area's edge, as a 16:9 screen cuts it.
+    world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
 
     DrawList list = collectDrawList(scene);
     if (fresh) prepare(list, world, ui);
     double seconds = scene.clock().now();
+    if (margin) drawMargin(scene, list, world, ui);
+    m_design = box;
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
+    if (m_clipped) {
+        SDL_RenderSetClipRect(m_target, nullptr);
+        m_clipped = false;
+    }
 
     m_art.endFrame();
     m_text.endFrame();
@@ -186,8 +226,8 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
             const SceneObject& o = *item.object;
             Color color = o.toolkitSprite ? times(s.color, o.toolkitSprite->color) : s.color;
             if (s.image.empty() || color.a <= 0.5f / 255) continue;
-            SpriteView v =
-                SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
+            Layer at = layer->at(o);
+            SpriteView v = SpriteView::of(item, at.toScreen, at.pixelsPerUnitX, at.pixelsPerUnitY);
             // What drawSprite bakes on the CPU from the raster's pixels.
             SDL_Color tint = toSdl(color);
             bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
@@ -197,7 +237,22 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
     m_art.prepare(wishes);
 }
 
-void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
+void Renderer::clipToDesignArea(const SceneObject& o) {
+    bool clip = !o.anchorInHierarchy();
+    if (clip == m_clipped) return;
+    m_clipped = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(m_target, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::lround(m_design.left)),
+               static_cast<int>(std::lround(m_design.top)),
+               static_cast<int>(std::lround(m_design.width)),
+               static_cast<int>(std::lround(m_design.height))};
+    SDL_RenderSetClipRect(m_target, &r);
+}
+
+void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds) {
     std::vector<std::size_t> maskIndex;
     std::vector<Box> boxes(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -209,6 +264,9 @@ void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer,
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         const SceneObject& o = *item.object;
+        const Layer at = base.at(o);
+        const Layer& layer = at;
+        if (base.clipOutside) clipToDesignArea(o);
         switch (item.kind) {
         case DrawItem::Kind::Sprite:
             masks.clear();
@@ -573,6 +631,95 @@ void Renderer::emit(const Quad& q) {
         return;
     }
     geometry(q.art, q.color, m_vertices.data(), 4, kQuad, 6);
+}
+
+void Renderer::drawMargin(const Scene& scene, const DrawList& list, const Layer& world,
+                          const Layer& ui) {
+    const Margin& m = scene.margin;
+    const Viewport::Box box = world.camera->viewport.designBox();
+    const auto fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
+    if (!m.image.empty()) {
+        // A design-area sized picture, scaled evenly to cover the whole window.
+        float k = std::max(fw / box.width, fh / box.height);
+        Vec2 need{box.width * k, box.height * k};
+        const Art& art = m_art.picture(m.image, need, false, false, "/margin");
+        stretchBlit(art,
+                    {box.left + (box.width - need.x) / 2, box.top + (box.height - need.y) / 2,
+                     need.x, need.y},
+                    0, 1, 0, 1);
+    }
+    if (m.extend.empty()) return;
+    // The first named background that shows in the design area.
+    const Box design{box.left, box.top, box.left + box.width, box.top + box.height};
+    for (const std::string& name : m.extend)
+        for (const auto& [items, layer] :
+             {std::pair{&list.world, &world}, std::pair{&list.ui, &ui}})
+            for (const DrawItem& item : *items) {
+                if (item.kind != DrawItem::Kind::Sprite || item.object->name() != name) continue;
+                const Sprite& s = *item.object->sprite;
+                if (s.image.empty()) continue;
+                Layer at = layer->at(*item.object);
+                SpriteView v =
+                    SpriteView::of(item, at.toScreen, at.pixelsPerUnitX, at.pixelsPerUnitY);
+                // Only an upright, unmirrored background has plain edges to carry on.
+                if (!v.shown || !v.upright || v.mirrorX || v.mirrorY) continue;
+                Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
+                Vec2 p = v.toScreen.apply(lo), q = v.toScreen.apply(lo + s.size);
+                float x0 = std::round(std::min(p.x, q.x)), x1 = std::round(std::max(p.x, q.x));
+                float y0 = std::round(std::min(p.y, q.y)), y1 = std::round(std::max(p.y, q.y));
+                if (x1 - x0 < 2 || y1 - y0 < 2 || !Box{x0, y0, x1, y1}.overlaps(design)) continue;
+                const Art& art =
+                    m_art.picture(s.image, v.need, v.flipX, v.flipY, item.object->path());
+                if (art.broken || art.width < 4 || art.height < 4) return;
+                extendEdges(art, {x0, y0, x1 - x0, y1 - y0}, at);
+                return;
+            }
+}
+
+void Renderer::extendEdges(const Art& art, SDL_FRect rect, const Layer& at) {
+    const auto fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
+    const float x0 = rect.x, x1 = rect.x + rect.w, y0 = rect.y, y1 = rect.y + rect.h;
+    // The row or column a little inside each edge (an outline drawn
+    // along the picture's very edge would otherwise become a band),
+    // two texels thick: the software back end truncates texel ranges.
+    auto aw = static_cast<float>(art.width), ah = static_cast<float>(art.height);
+    float inX = std::round(std::min(0.06f * at.pixelsPerUnitX * aw / (x1 - x0), aw / 4));
+    float inY = std::round(std::min(0.06f * at.pixelsPerUnitY * ah / (y1 - y0), ah / 4));
+    float uL = inX / aw, uR = 1 - (inX + 2) / aw;
+    float vT = inY / ah, vB = 1 - (inY + 2) / ah;
+    // Each strip reaches one pixel under the picture, so no seam shows.
+    float cx0 = std::max(0.0f, x0), cx1 = std::min(fw, x1);
+    float cy0 = std::max(0.0f, y0), cy1 = std::min(fh, y1);
+    struct Span {
+        float from, to, t0, t1;
+        bool shown;
+    };
+    const Span cols[3] = {{0, x0 + 1, uL, uL + 2 / aw, x0 > 0},
+                          {cx0, cx1, (cx0 - x0) / (x1 - x0), (cx1 - x0) / (x1 - x0), cx1 > cx0},
+                          {x1 - 1, fw, uR, uR + 2 / aw, x1 < fw}};
+    const Span rows[3] = {{0, y0 + 1, vT, vT + 2 / ah, y0 > 0},
+                          {cy0, cy1, (cy0 - y0) / (y1 - y0), (cy1 - y0) / (y1 - y0), cy1 > cy0},
+                          {y1 - 1, fh, vB, vB + 2 / ah, y1 < fh}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            if ((r == 1 && c == 1) || !rows[r].shown || !cols[c].shown) continue;
+            stretchBlit(
+                art,
+                {cols[c].from, rows[r].from, cols[c].to - cols[c].from, rows[r].to - rows[r].from},
+                cols[c].t0, cols[c].t1, rows[r].t0, rows[r].t1);
+        }
+}
+
+void Renderer::stretchBlit(const Art& art, SDL_FRect to, float u0, float u1, float v0, float v1) {
+    if (to.w <= 0 || to.h <= 0) return;
+    const SDL_Color white{255, 255, 255, 255};
+    // Top left first, sharing the top-left to bottom-right diagonal (see emit).
+    SDL_Vertex v[4] = {{{to.x, to.y}, white, {u0, v0}},
+                       {{to.x + to.w, to.y}, white, {u1, v0}},
+                       {{to.x + to.w, to.y + to.h}, white, {u1, v1}},
+                       {{to.x, to.y + to.h}, white, {u0, v1}}};
+    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    geometry(&art, white, v, 4, kQuad, 6);
 }
 
 void Renderer::blit(const Art& art, float left, float top, SDL_Color color) {

@@ -4,6 +4,7 @@
 // Ending a scene ends all of them. Removals and destruction are applied at the
 // end of the frame (`endFrame`), so pointers stay valid during a frame.
 
+#include "engine/scene/Margin.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRunner.h"
 #include "engine/time/Clock.h"
@@ -82,6 +83,9 @@ public:
 
     /// The camera object (first one with a camera part), or null.
     SceneObject* camera() const;
+
+    /// What fills the window beyond the design area.
+    Margin margin;
 
     /// Named paths for path moves.
     std::map<std::string, std::vector<Vec3>, std::less<>> paths;
