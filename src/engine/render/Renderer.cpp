@@ -204,6 +204,7 @@ void Renderer::draw(const Scene& scene) {
     double seconds = scene.clock().now();
     if (margin) drawMargin(scene, list, world, ui);
     m_design = box;
+    if (fresh) m_edgeLines.clear();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
     if (m_clipped) {
@@ -238,7 +239,11 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
 }
 
 void Renderer::clipToDesignArea(const SceneObject& o) {
-    bool clip = !o.anchorInHierarchy();
+    // The background carried on into the margin is not cut either: a camera
+    // that zooms in shows more of it than the design area.
+    const std::vector<std::string>& extended = o.scene().margin.extend;
+    bool clip = !o.anchorInHierarchy() &&
+                std::find(extended.begin(), extended.end(), o.name()) == extended.end();
     if (clip == m_clipped) return;
     m_clipped = clip;
     if (!clip) {
@@ -631,95 +636,6 @@ void Renderer::emit(const Quad& q) {
         return;
     }
     geometry(q.art, q.color, m_vertices.data(), 4, kQuad, 6);
-}
-
-void Renderer::drawMargin(const Scene& scene, const DrawList& list, const Layer& world,
-                          const Layer& ui) {
-    const Margin& m = scene.margin;
-    const Viewport::Box box = world.camera->viewport.designBox();
-    const auto fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
-    if (!m.image.empty()) {
-        // A design-area sized picture, scaled evenly to cover the whole window.
-        float k = std::max(fw / box.width, fh / box.height);
-        Vec2 need{box.width * k, box.height * k};
-        const Art& art = m_art.picture(m.image, need, false, false, "/margin");
-        stretchBlit(art,
-                    {box.left + (box.width - need.x) / 2, box.top + (box.height - need.y) / 2,
-                     need.x, need.y},
-                    0, 1, 0, 1);
-    }
-    if (m.extend.empty()) return;
-    // The first named background that shows in the design area.
-    const Box design{box.left, box.top, box.left + box.width, box.top + box.height};
-    for (const std::string& name : m.extend)
-        for (const auto& [items, layer] :
-             {std::pair{&list.world, &world}, std::pair{&list.ui, &ui}})
-            for (const DrawItem& item : *items) {
-                if (item.kind != DrawItem::Kind::Sprite || item.object->name() != name) continue;
-                const Sprite& s = *item.object->sprite;
-                if (s.image.empty()) continue;
-                Layer at = layer->at(*item.object);
-                SpriteView v =
-                    SpriteView::of(item, at.toScreen, at.pixelsPerUnitX, at.pixelsPerUnitY);
-                // Only an upright, unmirrored background has plain edges to carry on.
-                if (!v.shown || !v.upright || v.mirrorX || v.mirrorY) continue;
-                Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
-                Vec2 p = v.toScreen.apply(lo), q = v.toScreen.apply(lo + s.size);
-                float x0 = std::round(std::min(p.x, q.x)), x1 = std::round(std::max(p.x, q.x));
-                float y0 = std::round(std::min(p.y, q.y)), y1 = std::round(std::max(p.y, q.y));
-                if (x1 - x0 < 2 || y1 - y0 < 2 || !Box{x0, y0, x1, y1}.overlaps(design)) continue;
-                const Art& art =
-                    m_art.picture(s.image, v.need, v.flipX, v.flipY, item.object->path());
-                if (art.broken || art.width < 4 || art.height < 4) return;
-                extendEdges(art, {x0, y0, x1 - x0, y1 - y0}, at);
-                return;
-            }
-}
-
-void Renderer::extendEdges(const Art& art, SDL_FRect rect, const Layer& at) {
-    const auto fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
-    const float x0 = rect.x, x1 = rect.x + rect.w, y0 = rect.y, y1 = rect.y + rect.h;
-    // The row or column a little inside each edge (an outline drawn
-    // along the picture's very edge would otherwise become a band),
-    // two texels thick: the software back end truncates texel ranges.
-    auto aw = static_cast<float>(art.width), ah = static_cast<float>(art.height);
-    float inX = std::round(std::min(0.06f * at.pixelsPerUnitX * aw / (x1 - x0), aw / 4));
-    float inY = std::round(std::min(0.06f * at.pixelsPerUnitY * ah / (y1 - y0), ah / 4));
-    float uL = inX / aw, uR = 1 - (inX + 2) / aw;
-    float vT = inY / ah, vB = 1 - (inY + 2) / ah;
-    // Each strip reaches one pixel under the picture, so no seam shows.
-    float cx0 = std::max(0.0f, x0), cx1 = std::min(fw, x1);
-    float cy0 = std::max(0.0f, y0), cy1 = std::min(fh, y1);
-    struct Span {
-        float from, to, t0, t1;
-        bool shown;
-    };
-    const Span cols[3] = {{0, x0 + 1, uL, uL + 2 / aw, x0 > 0},
-                          {cx0, cx1, (cx0 - x0) / (x1 - x0), (cx1 - x0) / (x1 - x0), cx1 > cx0},
-                          {x1 - 1, fw, uR, uR + 2 / aw, x1 < fw}};
-    const Span rows[3] = {{0, y0 + 1, vT, vT + 2 / ah, y0 > 0},
-                          {cy0, cy1, (cy0 - y0) / (y1 - y0), (cy1 - y0) / (y1 - y0), cy1 > cy0},
-                          {y1 - 1, fh, vB, vB + 2 / ah, y1 < fh}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            if ((r == 1 && c == 1) || !rows[r].shown || !cols[c].shown) continue;
-            stretchBlit(
-                art,
-                {cols[c].from, rows[r].from, cols[c].to - cols[c].from, rows[r].to - rows[r].from},
-                cols[c].t0, cols[c].t1, rows[r].t0, rows[r].t1);
-        }
-}
-
-void Renderer::stretchBlit(const Art& art, SDL_FRect to, float u0, float u1, float v0, float v1) {
-    if (to.w <= 0 || to.h <= 0) return;
-    const SDL_Color white{255, 255, 255, 255};
-    // Top left first, sharing the top-left to bottom-right diagonal (see emit).
-    SDL_Vertex v[4] = {{{to.x, to.y}, white, {u0, v0}},
-                       {{to.x + to.w, to.y}, white, {u1, v0}},
-                       {{to.x + to.w, to.y + to.h}, white, {u1, v1}},
-                       {{to.x, to.y + to.h}, white, {u0, v1}}};
-    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
-    geometry(&art, white, v, 4, kQuad, 6);
 }
 
 void Renderer::blit(const Art& art, float left, float top, SDL_Color color) {

@@ -28,6 +28,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pk {
@@ -120,6 +121,12 @@ private:
     const Scene* m_scene = nullptr; ///< the last one drawn (compared, never used)
     std::string m_sceneName;
     int m_drawCalls = 0;
+    struct EdgeArt {
+        TexturePtr texture;
+        Art art;
+    };
+    /// The softened edge lines of the background carried on into the margin.
+    std::unordered_map<std::string, EdgeArt> m_edgeLines;
     Viewport::Box m_design; ///< this frame's design area on the target
     bool m_clipped = false; ///< drawing is cut at m_design
 };

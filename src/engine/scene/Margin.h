@@ -22,7 +22,8 @@ struct Margin {
     std::vector<std::string> extend;
     /// The world is cut at the design area's edge, as a 16:9 screen cuts it, so
     /// what waits beyond it (a card slid away, a customer about to walk in)
-    /// stays unseen; anchored objects are not cut. False: the world shows on.
+    /// stays unseen; anchored objects and the extended backgrounds are not cut.
+    /// False: the world shows on.
     bool clip = true;
 };
 
