@@ -2,12 +2,14 @@
 
 #include "core/Cards.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/input/Viewport.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pk {
 namespace {
@@ -27,6 +29,10 @@ constexpr float kTapHold = 0.5f;
 constexpr float kTapPass = kFade + kTap + kTap + kTapHold;
 constexpr int kPasses = 2;
 constexpr float kPressed = 0.85f; ///< the hand's scale while it presses
+constexpr float kTilt = 18;       ///< degrees: the finger leans away from the hand
+constexpr float kReachX = 1.6f;   ///< how far the hand reaches right of its fingertip
+constexpr float kReachY = 1.9f;   ///< and below it, design units
+constexpr float kRubWidth = 0.9f; ///< how far a rub goes to either side, design units
 
 float ramp(float t, float start, float length) {
     return std::clamp((t - start) / length, 0.0f, 1.0f);
@@ -44,6 +50,13 @@ float smooth(float u) {
     return u * u * (3 - 2 * u);
 }
 
+// A drag whose object already lies on its target (the station's finger pad over
+// the pizza) is a rub there.
+bool rubs(const HintTarget& t) {
+    const Vec2 d = t.toPoint - t.fromPoint;
+    return d.x * d.x + d.y * d.y < 0.01f;
+}
+
 struct Pose {
     Vec2 at;
     float scale = 1;
@@ -55,8 +68,14 @@ Pose glidePose(const HintTarget& t, float p) {
                 fading = lifting + kPress;
     if (p < pressed) return {t.fromPoint, 1, ramp(p, 0, kFade)};
     if (p < gliding) return {t.fromPoint, lerp(1, kPressed, ramp(p, pressed, kPress)), 1};
-    if (p < lifting)
-        return {lerp(t.fromPoint, t.toPoint, smooth(ramp(p, gliding, kGlide))), kPressed, 1};
+    if (p < lifting) {
+        const float u = ramp(p, gliding, kGlide);
+        if (!rubs(t)) return {lerp(t.fromPoint, t.toPoint, smooth(u)), kPressed, 1};
+        // Two strokes to and fro over the target, as a finger spreads something.
+        const float stroke = std::sin(u * 4 * std::numbers::pi_v<float>);
+        const float wave = std::sin(u * 8 * std::numbers::pi_v<float>);
+        return {t.fromPoint + Vec2{kRubWidth * stroke, kRubWidth * 0.3f * wave}, kPressed, 1};
+    }
     if (p < fading) return {t.toPoint, lerp(kPressed, 1, ramp(p, lifting, kPress)), 1};
     return {t.toPoint, 1, 1 - ramp(p, fading, kFade)};
 }
@@ -145,9 +164,14 @@ void IdleHint::draw(const HintTarget& t) {
     } else {
         pose = {t.fromPoint, 1, tap ? 1 : ramp(m_clock, kPasses * pass, kFade)};
     }
+    // The hand reaches down and right from its fingertip; near the right edge or
+    // the bottom it is mirrored, so it never leaves the screen.
+    const bool right = std::max(t.fromPoint.x, t.toPoint.x) > Viewport::kDesignWidth / 2 - kReachX;
+    const bool low = std::min(t.fromPoint.y, t.toPoint.y) < kReachY - Viewport::kDesignHeight / 2;
     SceneObject& hand = object();
     hand.setLocalPosition({pose.at.x, pose.at.y, 0});
-    hand.setLocalScale({pose.scale, pose.scale, 1});
+    hand.setLocalScale({right ? -pose.scale : pose.scale, low ? -pose.scale : pose.scale, 1});
+    hand.setLocalEuler({0, 0, right != low ? -kTilt : kTilt});
     Sprite& picture = hand.need(hand.sprite, "sprite");
     picture.visible = true;
     picture.color.a = pose.alpha;

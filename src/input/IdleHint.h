@@ -1,7 +1,8 @@
 #pragma once
 // The hand that shows the way: once nothing has been touched for `idleHint`
 // seconds (a setting; 0 is off) while something waits for the child, a hand
-// appears on it and glides to where it goes (or taps a button), twice, then
+// appears on it and glides to where it goes (rubs where it lies on it already,
+// taps a button), twice, then
 // rests there; after as long again it shows the way once more. Any touch puts it
 // away and starts the count again. Never while a step's sequence runs, a card or
 // an ad is up, or game time stands still. One per scene, on the hand's object;
