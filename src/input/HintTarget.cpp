@@ -47,7 +47,7 @@ Vec2 grip(Rect box) {
 
 HintTarget between(std::string from, Rect fromBox, std::string to, Rect toBox) {
     Vec2 g = grip(fromBox);
-    return {std::move(from), std::move(to), fromBox.center() + g, toBox.center() + g};
+    return {std::move(from), std::move(to), fromBox.center() + g, toBox.center() + g, g};
 }
 
 bool onScreen(Vec2 design) {

@@ -17,8 +17,9 @@ class Scene;
 struct HintTarget {
     std::string from; ///< the object the hand starts on
     std::string to;   ///< where it glides to; "" for a tap on `from`
-    Vec2 fromPoint;   ///< design-area points, as of now
+    Vec2 fromPoint;   ///< design-area points, as of now: the middles plus `grip`
     Vec2 toPoint;
+    Vec2 grip; ///< where the fingertip holds the object, from its middle (down and right)
     bool sameWay(const HintTarget& o) const { return from == o.from && to == o.to; }
 };
 

@@ -30,8 +30,8 @@ constexpr float kTapPass = kFade + kTap + kTap + kTapHold;
 constexpr int kPasses = 2;
 constexpr float kPressed = 0.85f; ///< the hand's scale while it presses
 constexpr float kTilt = 18;       ///< degrees: the finger leans away from the hand
-constexpr float kReachX = 1.6f;   ///< how far the hand reaches right of its fingertip
-constexpr float kReachY = 1.9f;   ///< and below it, design units
+constexpr float kReachX = 1.3f;   ///< how far the tilted hand reaches right of its fingertip
+constexpr float kReachY = 1.75f;  ///< and below it, design units
 constexpr float kRubWidth = 0.9f; ///< how far a rub goes to either side, design units
 
 float ramp(float t, float start, float length) {
@@ -168,6 +168,9 @@ void IdleHint::draw(const HintTarget& t) {
     // the bottom it is mirrored, so it never leaves the screen.
     const bool right = std::max(t.fromPoint.x, t.toPoint.x) > Viewport::kDesignWidth / 2 - kReachX;
     const bool low = std::min(t.fromPoint.y, t.toPoint.y) < kReachY - Viewport::kDesignHeight / 2;
+    // A mirrored hand holds the object on the other side of its middle.
+    if (right) pose.at.x -= 2 * t.grip.x;
+    if (low) pose.at.y -= 2 * t.grip.y;
     SceneObject& hand = object();
     hand.setLocalPosition({pose.at.x, pose.at.y, 0});
     hand.setLocalScale({right ? -pose.scale : pose.scale, low ? -pose.scale : pose.scale, 1});
