@@ -17,8 +17,9 @@ Utilities& u() {
     return Utilities::Instance();
 }
 
-constexpr float kPopFrom = 0.2f;    ///< share of its size a new toy pops up from
+constexpr float kPopFrom = 0.2f;     ///< share of its size a new toy pops up from
 constexpr float kPopSeconds = 0.45f; ///< and how long it takes
+constexpr float kLongCount = 0.72f;  ///< "99+" written this much smaller, to stay on its badge
 
 } // namespace
 
@@ -39,8 +40,11 @@ std::string ToyShelf::countName(int toy) {
 }
 
 void ToyShelf::start() {
-    for (int k = 1; k <= toys::kKinds; ++k)
+    for (int k = 1; k <= toys::kKinds; ++k) {
         m_restScale[k - 1] = u().find(toyName(k)).localScale().x;
+        SceneObject& count = u().anyNamed(countName(k));
+        m_countSize[k - 1] = count.need(count.textMesh, "textMesh").size;
+    }
     Refresh();
 }
 
@@ -55,7 +59,11 @@ void ToyShelf::Refresh() {
         u().SpriteEnableDisable(spotName(k), !shown);
         // Found switched off too: a badge is off until its toy's first win.
         u().anyNamed(badgeName(k)).setActive(shown);
-        if (shown) u().changeText(countName(k), toys::badgeText(count));
+        if (!shown) continue;
+        const std::string text = toys::badgeText(count);
+        SceneObject& number = u().find(countName(k));
+        u().changeText(number, text);
+        number.textMesh->size = m_countSize[k - 1] * (text.size() > 2 ? kLongCount : 1.0f);
     }
 }
 

@@ -39,6 +39,7 @@ private:
     int toyNumber(const SceneObject& toy) const;
     std::array<float, toys::kKinds> m_wiggleLeft{}; ///< seconds of game time per toy
     std::array<float, toys::kKinds> m_restScale{};
+    std::array<float, toys::kKinds> m_countSize{}; ///< the badge's text size in the scene
     bool m_enabled = false;
 };
 

@@ -55,8 +55,8 @@ TEST(ToyBadge, ShowsTheCountUpToTwoDigits) {
         int count;
         const char* text;
     };
-    for (Case c : {Case{1, "1"}, Case{9, "9"}, Case{99, "99"}, Case{100, "99+"},
-                   Case{INT_MAX, "99+"}})
+    for (Case c :
+         {Case{1, "1"}, Case{9, "9"}, Case{99, "99"}, Case{100, "99+"}, Case{INT_MAX, "99+"}})
         EXPECT_EQ(toys::badgeText(c.count), c.text) << c.count;
 }
 
