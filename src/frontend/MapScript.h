@@ -1,10 +1,8 @@
 #pragma once
-// The level map: opens the levels up to one past the last one passed (the
-// padlock of an open level is hidden), and a second later lets exactly the
-// buttons without a visible padlock be pressed. The padlock picture is the one
-// source of truth for whether a level can be played. Each level passed shows its
-// mark, and the level to play next pulses gently so the child sees where to go.
-// Also the way back to the menu and on to the gift room.
+// The level map: opens the levels up to one past the last one passed, and a second
+// later lets exactly the buttons without a visible padlock be pressed (the padlock
+// is the truth). Passed levels show their mark, the next one pulses gently. Also
+// the ways to the menu and the gift room.
 
 #include "engine/scene/Script.h"
 

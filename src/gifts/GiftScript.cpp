@@ -95,7 +95,7 @@ void GiftScript::EnableDisableTreasures(bool flag) {
 
 ToyShelf* GiftScript::shelf() const {
     if (!toyShelf) return nullptr;
-    ToyShelf* s = toyShelf->get<ToyShelf>();
+    auto* s = toyShelf->get<ToyShelf>();
     if (!s)
         throw std::runtime_error("GiftScript.toyShelf '" + toyShelf->name() + "' has no ToyShelf");
     return s;

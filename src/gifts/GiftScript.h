@@ -1,11 +1,8 @@
 #pragma once
-// The gift room: six chests in a row, 25 stored coins each; a bought chest comes
-// to the middle, opens and a random toy jumps out, and the chest in the row then
-// shows that toy for the rest of the visit. Every toy won is counted in the
-// progress store for good and goes onto the toy shelf (ToyShelf) when the
-// display closes. Also 30 coins for a watched video, and the ways back to the
-// menu and the map. Not the toys' own wiggle (ToysBehaviour) nor the chest's
-// sounds (TreasureScript).
+// The gift room: six chests, 25 stored coins each; a bought chest opens in the
+// middle, a random toy jumps out (counted for good, then onto the ToyShelf) and the
+// chest in the row shows it for the visit. Also 30 coins for a watched video and
+// the ways out. Not the toys' wiggle (ToysBehaviour) nor the chest's sounds.
 
 #include "engine/scene/Script.h"
 

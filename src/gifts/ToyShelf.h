@@ -1,9 +1,8 @@
 #pragma once
-// The gift room's toy shelf: one place per toy kind ("shelfToy1" ... "shelfToy4"),
-// each shown from the first time that toy is won, with a badge counting how many
-// the child has. The counts live in the progress store (toys::won), so the shelf
-// is rebuilt the same on every visit and after every restart; nothing leaves it.
-// A shown toy is a button: its own sound and a wiggle. Not the chests (GiftScript).
+// The gift room's toy shelf: each toy kind ("shelfToy1" ...) shown from its first
+// win with a badge counting them, rebuilt from the stored counts (toys::won) on
+// every visit, so nothing ever leaves it. A shown toy is a button: its sound and
+// a wiggle. Not the chests (GiftScript).
 
 #include "engine/scene/Script.h"
 #include "gifts/ToyCounts.h"
