@@ -97,4 +97,14 @@ expect visible shelfToy4
 expect text shelfCount1 "2"
 expect not visible shelfToy2
 until enabled shelfToy1 1.5
+
+# Every kind won: the whole shelf is touchable and still overlaps nothing.
+set store ToyCount2 1
+scene GiftScene
+until enabled shelfToy2 1.5
+expect enabled shelfToy1
+expect enabled shelfToy3
+expect enabled shelfToy4
+expect enabled chest1
+expect not overlap
 expect errors = 0
