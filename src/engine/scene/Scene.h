@@ -46,6 +46,8 @@ public:
     }
     /// The engine running this scene; logic_error for a scene no engine runs.
     SceneServices& services() const;
+    /// Whether an engine runs this scene (services() would answer).
+    bool runByEngine() const { return m_services != nullptr; }
     /// Set by the engine when it installs the scene (null: none).
     void setServices(SceneServices* services) { m_services = services; }
 
