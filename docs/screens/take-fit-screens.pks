@@ -3,6 +3,8 @@
 #   pizza-kitchen --headless --seed 5 --script docs/screens/take-fit-screens.pks
 # The design area stays undistorted and whole; the margin shows each scene's
 # own background carried on; the corner buttons sit in the window's corners.
+# mainmenu-4x3-stretch.png beside them is today's stretch, for comparison:
+# the main menu at 1024 x 768 with --settings giving {"fit": "stretch"}.
 
 set size 1024 768
 scene Splash
