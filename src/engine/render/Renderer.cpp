@@ -188,9 +188,9 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
             if (s.image.empty() || color.a <= 0.5f / 255) continue;
             SpriteView v =
                 SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
-            // What drawSprite bakes on the CPU from the raster's pixels.
+            // What drawSprite bakes on the CPU from the raster's pixels (not the alpha).
             SDL_Color tint = toSdl(color);
-            bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
             bool baked = !white || dissolveStep(s.dissolve) > 0 || (!v.upright && !s.jelly);
             if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked});
         }
@@ -269,18 +269,23 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         return;
     }
     // Everything that changes the picture's pixels is done once on the CPU and
-    // cached: mask holes, the tint (so the quad is copied untinted, which the
-    // software back end does several times faster), the dissolve, and a turn
-    // that isn't upright (textured triangles are slow there too).
-    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // cached: mask holes, the colour of the tint (so the quad is copied
+    // uncoloured, which the software back end does several times faster), the
+    // dissolve, and a turn that isn't upright (textured triangles are slow
+    // there too). The alpha is not: a fade goes through a new alpha every
+    // frame, and the quad's own alpha (every back end's alpha modulation)
+    // shows it without a texture made for each.
+    SDL_Color shade{tint.r, tint.g, tint.b, 255};
+    SDL_Color fade{255, 255, 255, tint.a};
+    bool white = shade.r == 255 && shade.g == 255 && shade.b == 255;
     bool turn = !upright && !s.jelly;
     if (white && step == 0 && shapes.empty() && !turn) {
-        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, tint, seconds);
+        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, fade, seconds);
         return;
     }
     char tag[96];
-    std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g, tint.b,
-                  tint.a, maskHash);
+    std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x|m%zx", step, shade.r, shade.g, shade.b,
+                  maskHash);
     TurnStep turned;
     if (turn) // raster pixels -> screen pixels, to a step so a slow turn reuses its result
         turned = turnStep(toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
@@ -292,7 +297,7 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         SurfacePtr copy = mirrored(px, false, false);
         if (!copy) return nullptr;
         cutMasks(copy.get(), shapes);
-        tintPixels(copy.get(), tint);
+        tintPixels(copy.get(), shade);
         dissolve(copy.get(), step);
         return turn ? resample(copy.get(), linear) : std::move(copy);
     });
@@ -308,11 +313,10 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
                                               (1 - s.pivot.y) * static_cast<float>(base->height)});
         ResampleBox box = resampleBox(linear, base->width, base->height);
         blit(*baked, std::round(pivot.x - fromCorner.x + static_cast<float>(box.left)),
-             std::round(pivot.y - fromCorner.y + static_cast<float>(box.top)),
-             {255, 255, 255, 255});
+             std::round(pivot.y - fromCorner.y + static_cast<float>(box.top)), fade);
         return;
     }
-    drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, {255, 255, 255, 255}, seconds);
+    drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, fade, seconds);
 }
 
 void Renderer::drawQuadOrJelly(const DrawItem& item, const Map2D& toScreen, Vec2 lo, bool mirrorX,
