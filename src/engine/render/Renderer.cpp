@@ -151,22 +151,10 @@ void Renderer::draw(const Scene& scene) {
     // them as filled rectangles): without this their alpha would be ignored.
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
 
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    View view = View::of(scene);
-    Layer world;
-    float ax = view.zoom * fw / Viewport::kDesignWidth,
-          dy = -view.zoom * fh / Viewport::kDesignHeight;
-    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
-    world.pixelsPerUnitX = std::fabs(ax);
-    world.pixelsPerUnitY = std::fabs(dy);
-    Layer ui;
-    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
-                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
-    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
-    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
-
+    Layer world, ui;
+    layersOf(scene, w, h, world, ui);
     DrawList list = collectDrawList(scene);
-    if (fresh) prepare(list, world, ui);
+    if (fresh) m_art.prepare(wishesOf(list, world, ui));
     double seconds = scene.clock().now();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
@@ -177,7 +165,22 @@ void Renderer::draw(const Scene& scene) {
     m_budget.endFrame(fresh);
 }
 
-void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui) {
+void Renderer::layersOf(const Scene& scene, int w, int h, Layer& world, Layer& ui) {
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    View view = View::of(scene);
+    float ax = view.zoom * fw / Viewport::kDesignWidth,
+          dy = -view.zoom * fh / Viewport::kDesignHeight;
+    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
+    world.pixelsPerUnitX = std::fabs(ax);
+    world.pixelsPerUnitY = std::fabs(dy);
+    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
+                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
+    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
+    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
+}
+
+std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer& world,
+                                               const Layer& ui) {
     std::vector<ArtCache::Wish> wishes;
     for (const auto& [items, layer] : {std::pair{&list.world, &world}, std::pair{&list.ui, &ui}})
         for (const DrawItem& item : *items) {
@@ -194,7 +197,19 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
             bool baked = !white || dissolveStep(s.dissolve) > 0 || (!v.upright && !s.jelly);
             if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked});
         }
-    m_art.prepare(wishes);
+    return wishes;
+}
+
+ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int height,
+                                         const RenderOptions& options) {
+    if (width <= 0 || height <= 0) return {};
+    Layer world, ui;
+    layersOf(scene, width, height, world, ui);
+    return ArtCache::rasteriseAhead(options.dataDir, wishesOf(collectDrawList(scene), world, ui));
+}
+
+void Renderer::adopt(ArtCache::Ahead ahead) {
+    m_art.adopt(std::move(ahead));
 }
 
 void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
