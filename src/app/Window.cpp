@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/ProgressStore.h"
 
 #include <SDL.h>
 
@@ -173,6 +174,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // rasterises the pictures of its first frame. Until it is done nothing
     // else touches the scene, the loader or the clock.
     RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
+    // Beside the saved progress: read back on the next start instead of made again.
+    if (engine.store().persistent())
+        drawing.rasterFolder =
+            (std::filesystem::path(engine.store().path()).parent_path() / "rasters").string();
     std::future<FirstScene> first =
         std::async(std::launch::async, [&engine, &firstScene, &drawing, size = engine.viewport()] {
             FirstScene f;

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/RasterFiles.h"
 
 #include <SDL_image.h>
 
@@ -150,7 +151,7 @@ ArtCache::Jobs ArtCache::plan(const std::vector<Wish>& wishes, int maxSide, Sour
 
 std::vector<SurfacePtr>
 ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
-                       const std::vector<Entry>& jobs, unsigned threads) {
+                       const std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files) {
     // The biggest first, so the last few to finish are small ones.
     std::vector<std::size_t> order(jobs.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -163,7 +164,12 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
         jobs.size(),
         [&](std::size_t n) {
             std::size_t i = order[n];
-            done[i] = rasteriseSvg(sources.at(jobs[i].image), jobs[i]);
+            const Entry& e = jobs[i];
+            const Source& src = sources.at(e.image);
+            if (files) done[i] = files->load(src.text, e.wantWidth, e.flipX, e.flipY);
+            if (done[i]) return;
+            done[i] = rasteriseSvg(src, e);
+            if (files && done[i]) files->save(src.text, e.wantWidth, e.flipX, e.flipY, *done[i]);
         },
         threads);
     return done;
@@ -182,7 +188,8 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
 }
 
 ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
-                                         const std::vector<Wish>& wishes) {
+                                         const std::vector<Wish>& wishes,
+                                         const RasterFiles* files) {
     Ahead ahead;
     AssetCatalogue assets(dataDir);
     ahead.jobs = plan(
@@ -196,7 +203,9 @@ ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
         [](const std::string&) { return false; });
     // Half the processors: the thread making the renderer (and its driver's
     // own threads) must not starve meanwhile.
-    ahead.done = rasteriseAll(ahead.sources, ahead.jobs.entries, std::max(1u, workerCount() / 2));
+    ahead.done =
+        rasteriseAll(ahead.sources, ahead.jobs.entries, std::max(1u, workerCount() / 2), files);
+    if (files) files->trim();
     return ahead;
 }
 

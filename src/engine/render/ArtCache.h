@@ -18,6 +18,8 @@
 
 namespace pk {
 
+class RasterFiles;
+
 /// One raster, owned by the cache that made it. `key` names it uniquely.
 struct Art {
     SDL_Texture* texture = nullptr;
@@ -60,9 +62,11 @@ public:
     struct Ahead;
     /// What prepare() does on worker threads, done without a cache or a
     /// renderer (the first frame's pictures, while the window's renderer is
-    /// being made): reads and rasterises the wished pictures. Blocks until done;
-    /// call it on a worker. Pictures that fail are left to picture().
-    static Ahead rasteriseAhead(const std::string& dataDir, const std::vector<Wish>& wishes);
+    /// being made): reads and rasterises the wished pictures, or reads them back
+    /// from `files` (which then keeps those it did not have). Blocks until
+    /// done; call it on a worker. Pictures that fail are left to picture().
+    static Ahead rasteriseAhead(const std::string& dataDir, const std::vector<Wish>& wishes,
+                                const RasterFiles* files = nullptr);
     /// Makes the textures of pictures rasterised ahead (here, on the calling
     /// thread), so that picture() and prepare() find them. None are taken when
     /// this renderer's textures may not be as big as rasteriseAhead assumed.
@@ -121,10 +125,12 @@ private:
     template <class SourceOf, class Cached>
     static Jobs plan(const std::vector<Wish>& wishes, int maxSide, SourceOf&& sourceOf,
                      Cached&& cached);
-    /// Rasterises every job on up to `threads` threads, the biggest first.
+    /// Rasterises every job on up to `threads` threads, the biggest first
+    /// (through `files` when given).
     static std::vector<SurfacePtr>
     rasteriseAll(const std::unordered_map<std::string, Source>& sources,
-                 const std::vector<Entry>& jobs, unsigned threads);
+                 const std::vector<Entry>& jobs, unsigned threads,
+                 const RasterFiles* files = nullptr);
     const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);

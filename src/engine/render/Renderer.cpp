@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Masks.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/RasterFiles.h"
 #include "engine/render/Resample.h"
 #include "engine/scene/Scene.h"
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 namespace pk {
 namespace {
@@ -205,7 +207,10 @@ ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int heig
     if (width <= 0 || height <= 0) return {};
     Layer world, ui;
     layersOf(scene, width, height, world, ui);
-    return ArtCache::rasteriseAhead(options.dataDir, wishesOf(collectDrawList(scene), world, ui));
+    std::optional<RasterFiles> files;
+    if (!options.rasterFolder.empty()) files.emplace(options.rasterFolder);
+    return ArtCache::rasteriseAhead(options.dataDir, wishesOf(collectDrawList(scene), world, ui),
+                                    files ? &*files : nullptr);
 }
 
 void Renderer::adopt(ArtCache::Ahead ahead) {

@@ -40,6 +40,8 @@ struct RenderOptions {
     std::string fontFile;                                ///< from findFont(); empty: no text
     Color background{0.992f, 0.953f, 0.882f, 1};         ///< tiles; scenes cover it anyway
     std::size_t cacheBytes = CacheBudget::kDefaultBytes; ///< rasters, effects and texts together
+    /// Where rasteriseAhead keeps the first frame's rasters between runs; empty: nowhere.
+    std::string rasterFolder;
 };
 
 class Renderer {
