@@ -151,7 +151,7 @@ ArtCache::Jobs ArtCache::plan(const std::vector<Wish>& wishes, int maxSide, Sour
 
 std::vector<SurfacePtr>
 ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
-                       const std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files) {
+                       std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files) {
     // The biggest first, so the last few to finish are small ones.
     std::vector<std::size_t> order(jobs.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -167,9 +167,13 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
             const Entry& e = jobs[i];
             const Source& src = sources.at(e.image);
             if (files) done[i] = files->load(src.text, e.wantWidth, e.flipX, e.flipY);
-            if (done[i]) return;
-            done[i] = rasteriseSvg(src, e);
-            if (files && done[i]) files->save(src.text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+            if (!done[i]) {
+                done[i] = rasteriseSvg(src, e);
+                if (files && done[i])
+                    files->save(src.text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+            }
+            // Looked at here too, not on the thread that will upload it.
+            if (done[i]) jobs[i].art.opaque = isOpaque(done[i].get());
         },
         threads);
     return done;
@@ -184,7 +188,7 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
     std::vector<SurfacePtr> done = rasteriseAll(m_sources, jobs.entries, workerCount());
     m_rasterisations += static_cast<int>(jobs.entries.size());
     for (std::size_t i = 0; i < jobs.entries.size(); ++i)
-        if (done[i]) store(std::move(jobs.entries[i]), std::move(done[i]), jobs.keep[i]);
+        if (done[i]) store(std::move(jobs.entries[i]), std::move(done[i]), jobs.keep[i], true);
 }
 
 ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
@@ -218,7 +222,7 @@ void ArtCache::adopt(Ahead ahead) {
         Entry& e = ahead.jobs.entries[i];
         if (!ahead.done[i] || m_entries.contains(e.art.key)) continue;
         ++m_rasterisations;
-        store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i]);
+        store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i], true);
     }
 }
 
@@ -250,13 +254,13 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     return store(std::move(e), std::move(pixels));
 }
 
-const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels) {
+const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown) {
     if (!pixels) {
         e.art.broken = true;
     } else {
         e.texture = upload(m_renderer, pixels.get());
         e.art.texture = e.texture.get();
-        e.art.opaque = isOpaque(pixels.get());
+        if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
         e.art.width = pixels->w;
         e.art.height = pixels->h;
     }

@@ -126,12 +126,12 @@ private:
     static Jobs plan(const std::vector<Wish>& wishes, int maxSide, SourceOf&& sourceOf,
                      Cached&& cached);
     /// Rasterises every job on up to `threads` threads, the biggest first
-    /// (through `files` when given).
+    /// (through `files` when given), and notes which came out opaque.
     static std::vector<SurfacePtr>
-    rasteriseAll(const std::unordered_map<std::string, Source>& sources,
-                 const std::vector<Entry>& jobs, unsigned threads,
-                 const RasterFiles* files = nullptr);
-    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false);
+    rasteriseAll(const std::unordered_map<std::string, Source>& sources, std::vector<Entry>& jobs,
+                 unsigned threads, const RasterFiles* files = nullptr);
+    /// `opaqueKnown`: e.art.opaque already says whether the pixels are opaque.
+    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false, bool opaqueKnown = false);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);
