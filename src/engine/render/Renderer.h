@@ -16,6 +16,7 @@
 // overlaps, among the objects under the same top-level object — so a bite cuts
 // the pizza and its toppings but not the table or the room behind them.
 
+#include "engine/input/CameraView.h"
 #include "engine/input/Viewport.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/CacheBudget.h"
@@ -35,7 +36,6 @@ namespace pk {
 
 class Scene;
 class SceneObject;
-struct CameraView;
 struct DrawItem;
 struct DrawList;
 struct MaskShape;
@@ -46,6 +46,8 @@ struct RenderOptions {
     Fit fit = Fit::Expand;                               ///< how the design area fits the target
     Color background{0.992f, 0.953f, 0.882f, 1};         ///< tiles; scenes cover it anyway
     std::size_t cacheBytes = CacheBudget::kDefaultBytes; ///< rasters, effects and texts together
+    /// Where rasteriseAhead keeps the first frame's rasters between runs; empty: nowhere.
+    std::string rasterFolder;
 };
 
 class Renderer {
@@ -61,6 +63,15 @@ public:
     /// drops the cached pictures it did not draw. Does not present.
     void draw(const Scene& scene);
 
+    /// The pictures the first frame of `scene` at `width` x `height` pixels will
+    /// draw, rasterised on worker threads before any renderer exists (while the
+    /// window's renderer is being made). Blocks until done; for adopt(). Reads
+    /// the scene: nothing else may change it meanwhile.
+    static ArtCache::Ahead rasteriseAhead(const Scene& scene, int width, int height,
+                                          const RenderOptions& options);
+    /// Takes pictures rasterised ahead, so the next draw need not make them.
+    void adopt(ArtCache::Ahead ahead);
+
     /// Geometry calls of the last frame (benchmarks).
     int drawCalls() const { return m_drawCalls; }
     const ArtCache& art() const { return m_art; }
@@ -71,15 +82,20 @@ private:
     struct Layer {
         Map2D toScreen; ///< layer units (world or design area) -> target pixels
         float pixelsPerUnitX = 100, pixelsPerUnitY = 100;
-        const CameraView* camera = nullptr; ///< for anchored objects' shifts
-        bool clipOutside = false;           ///< cut what is not anchored at the design area
+        CameraView camera;        ///< for anchored objects' shifts
+        bool clipOutside = false; ///< cut what is not anchored at the design area
         /// This layer as `o` is drawn in it: moved by its anchor's shift.
         Layer at(const SceneObject& o) const;
     };
     struct Quad;
 
-    /// Rasterises the pictures of a new scene or size side by side beforehand.
-    void prepare(const DrawList& list, const Layer& world, const Layer& ui);
+    /// The world's and the interface's layers of `scene` on a w x h target, the
+    /// design area fitted to it as `fit` says.
+    static void layersOf(const Scene& scene, int w, int h, Fit fit, Layer& world, Layer& ui);
+    /// The pictures a frame draws: a new scene's or size's are rasterised side
+    /// by side beforehand.
+    static std::vector<ArtCache::Wish> wishesOf(const DrawList& list, const Layer& world,
+                                                const Layer& ui);
     void drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds);
     /// Cuts drawing at the design area for `o` unless it is anchored to the window.
     void clipToDesignArea(const SceneObject& o);

@@ -33,7 +33,7 @@ float axisLength(const Affine& m, int column) {
 void Renderer::drawMargin(const Scene& scene, const DrawList& list, const Layer& world,
                           const Layer& ui) {
     const Margin& m = scene.margin;
-    const Viewport::Box box = world.camera->viewport.designBox();
+    const Viewport::Box box = world.camera.viewport.designBox();
     const auto fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
     if (!m.image.empty()) {
         // A design-area sized picture, scaled evenly to cover the whole window.
