@@ -49,6 +49,7 @@ void readMargin(Load& load, const json& raw, const At& at) {
             m.extend = listOf<std::string>(*e, k.at("extend"), "background object names");
     }
     k.read("clip", m.clip);
+    k.read("mirror", m.mirror);
     k.done();
     if (!m.color && m.image.empty() && m.extend.empty())
         at.fail("give a \"color\", an \"image\" or the background to \"extend\"");

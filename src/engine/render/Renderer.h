@@ -105,6 +105,7 @@ private:
     /// Carries the edges of `art`, drawn at the target rectangle `rect`, on to the
     /// target's edges; `at` is the layer it is drawn in.
     void extendEdges(const Art& art, SDL_FRect rect, const Layer& at);
+    void mirrorEdges(const Art& art, SDL_FRect rect);
     /// The part u0..u1 x v0..v1 of `art` stretched over the target rectangle.
     void stretchBlit(const Art& art, SDL_FRect to, float u0, float u1, float v0, float v1);
     void drawSprite(const DrawItem& item, const Layer& layer, double seconds,

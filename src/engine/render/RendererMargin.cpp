@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -73,7 +74,10 @@ void Renderer::drawMargin(const Scene& scene, const DrawList& list, const Layer&
                 const Art& art =
                     m_art.picture(s.image, need, s.flipX, s.flipY, item.object->path());
                 if (art.broken || art.width < 4 || art.height < 4) return;
-                extendEdges(art, {x0, y0, x1 - x0, y1 - y0}, at);
+                if (m.mirror)
+                    mirrorEdges(art, {x0, y0, x1 - x0, y1 - y0});
+                else
+                    extendEdges(art, {x0, y0, x1 - x0, y1 - y0}, at);
                 return;
             }
 }
@@ -145,6 +149,33 @@ void Renderer::extendEdges(const Art& art, SDL_FRect rect, const Layer& at) {
                 float two = 2.0f / static_cast<float>(a->width);
                 stretchBlit(*a, to, c == 0 ? 0 : 1 - two, c == 0 ? two : 1, 0, 1);
             }
+        }
+}
+
+void Renderer::mirrorEdges(const Art& art, SDL_FRect rect) {
+    const auto fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
+    const float x0 = rect.x, x1 = rect.x + rect.w, y0 = rect.y, y1 = rect.y + rect.h;
+    // One span along an axis: screen from..to and the picture's texels there,
+    // reflected at the picture's edge beyond it (at most one picture deep).
+    struct Span {
+        float from, to, t0, t1;
+    };
+    auto spans = [](float lo, float hi, float size) {
+        float len = hi - lo;
+        float before = std::min(lo, len), after = std::min(size - hi, len);
+        float c0 = std::max(0.0f, lo), c1 = std::min(size, hi);
+        return std::array<Span, 3>{Span{lo - before, lo, before / len, 0},
+                                   Span{c0, c1, (c0 - lo) / len, (c1 - lo) / len},
+                                   Span{hi, hi + after, 1, 1 - after / len}};
+    };
+    const auto cols = spans(x0, x1, fw), rows = spans(y0, y1, fh);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            if (r == 1 && c == 1) continue;
+            stretchBlit(
+                art,
+                {cols[c].from, rows[r].from, cols[c].to - cols[c].from, rows[r].to - rows[r].from},
+                cols[c].t0, cols[c].t1, rows[r].t0, rows[r].t1);
         }
 }
 

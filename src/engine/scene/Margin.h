@@ -25,6 +25,10 @@ struct Margin {
     /// stays unseen; anchored objects and the extended backgrounds are not cut.
     /// False: the world shows on.
     bool clip = true;
+    /// The extended background is carried on as its own mirror image (the
+    /// counter's lines, the rays, the hills go on) rather than as its edge line;
+    /// for backgrounds with nothing at their edges that would look doubled.
+    bool mirror = false;
 };
 
 } // namespace pk

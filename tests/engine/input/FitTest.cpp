@@ -204,6 +204,28 @@ TEST_F(FitDrawing, TheBackgroundsEdgesAreCarriedOnToTheWindowsEdges) {
     EXPECT_TRUE(near(pixel(screen, 512, 765), test::kBlack));
 }
 
+TEST_F(FitDrawing, AMirroredBackgroundGoesOnAsItsReflectionNotItsEdgeLine) {
+    // Green with a black band 40 to 72 px below its top edge (at 80 px a unit, 576
+    // px tall): mirrored, the band shows again 40 to 72 px above that edge (the
+    // edge is at y 96); carried on as its edge line, the margin stays green.
+    std::string bg = art.write(
+        "band.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">)"
+                    R"(<rect width="1280" height="720" fill="#00ff00"/>)"
+                    R"(<rect y="50" width="1280" height="40" fill="#000000"/></svg>)");
+    picture("back", bg, {}, {12.8f, 7.2f});
+    scene().margin.extend = {"back"};
+    for (bool mirror : {false, true}) {
+        scene().margin.mirror = mirror;
+        SoftwareCanvas screen(1024, 768);
+        Renderer r(screen.renderer(), options());
+        r.draw(scene());
+        EXPECT_TRUE(near(pixel(screen, 512, 96 + 56), test::kBlack)) << "the band itself";
+        EXPECT_EQ(near(pixel(screen, 512, 96 - 56), test::kBlack), mirror) << mirror;
+        EXPECT_TRUE(near(pixel(screen, 512, 96 - 10), test::kGreen)) << mirror;
+        EXPECT_TRUE(near(pixel(screen, 300, 760), test::kGreen)) << "below: " << mirror;
+    }
+}
+
 TEST_F(FitDrawing, AnAnchoredElementIsDrawnInItsWindowCorner) {
     SoftwareCanvas screen(1024, 768);
     Renderer r(screen.renderer(), options());
