@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/FramePacer.h"
+#include "app/MainLoop.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "app/Tour.h"
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -171,8 +173,16 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // that surface through an OpenGL texture, which on a machine without a GPU
     // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+#ifdef __EMSCRIPTEN__
+    // The page's loop waits for the browser's animation frames itself (app/MainLoop.cpp):
+    // SDL must neither wait inside a frame nor set the browser's frame timing.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+    const Uint32 presenting = 0;
+#else
+    const Uint32 presenting = SDL_RENDERER_PRESENTVSYNC;
+#endif
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | presenting));
     if (renderer && drawsOnTheCpu(renderer.get())) {
         log::info("OpenGL here is a software rasteriser; drawing with SDL's own software renderer");
         renderer.reset();
@@ -227,10 +237,20 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (!on) gate.invalidate(); // the window's pixels may not have survived
         log::info(on ? "in the background: paused" : "back from the background");
     };
-    while (running) {
+    // One turn: the events, a frame of the game, and a drawing when something changed.
+    // False once the game is over.
+    bool paceAfter = true;
+    bool shownOne = false;
+    const std::function<bool()> turn = [&]() -> bool {
+        paceAfter = false;
         SDL_Event e;
+#ifdef __EMSCRIPTEN__
+        // A page may never block; the browser stops calling a hidden tab's frames itself.
+        bool got = SDL_PollEvent(&e) != 0;
+#else
         // In the background nothing needs drawing: wait for events instead of spinning.
         bool got = background ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
+#endif
         for (; got; got = SDL_PollEvent(&e) != 0) {
             switch (e.type) {
             case SDL_QUIT:
@@ -271,6 +291,12 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     running = false;
                 }
+#ifdef __EMSCRIPTEN__
+                // A page is hidden when its tab is not the one shown (or the browser is
+                // minimised): the same pause as a minimised window.
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN) setBackground(true);
+                if (e.window.event == SDL_WINDOWEVENT_SHOWN) setBackground(false);
+#endif
                 break;
             // SDL also reports touches as mouse events (and the other way round):
             // take each from its own kind only, so one finger is one press.
@@ -312,7 +338,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (engine.quitRequested()) running = false;
         last = now;
 
-        if (background || !engine.hasScene()) continue;
+        if (background || !engine.hasScene()) return running;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer.get(), &w, &h);
         if (screenshot) gate.invalidate();
@@ -321,14 +347,22 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
             if (screenshot) saveScreenshot(renderer.get());
             screenshot = false;
             SDL_RenderPresent(renderer.get());
+            if (!shownOne) firstFrameShown();
+            shownOne = true;
             if (options.quitAfterFirstFrame) {
                 // What ./bench startup waits for: the time to here, not to the exit.
                 log::info("first frame presented");
                 running = false;
             }
         }
-        pacer.waitForNextFrame();
-    }
+        paceAfter = true;
+        return running;
+    };
+    // Not after a turn in the background (its wait for events paces) or without a scene.
+    const std::function<void()> pace = [&] {
+        if (paceAfter) pacer.waitForNextFrame();
+    };
+    runMainLoop(turn, pace);
     return 0;
 }
 

@@ -62,7 +62,8 @@ std::vector<int> applyDropRules(SceneObject& dragged, std::string_view sceneName
     const std::string name = dragged.name();
     for (const DropRule& rule : dropRules()) {
         if (rule.scene != sceneName) continue;
-        auto step = std::ranges::find(rule.steps, std::string_view(name), &DropStep::object);
+        auto step = std::find_if(rule.steps.begin(), rule.steps.end(),
+                                 [&](const DropStep& s) { return s.object == name; });
         if (step == rule.steps.end()) continue;
         if (!rule.holds(name, GameManager::Instance())) continue;
         if (!reached(dragged, rule, pivot)) continue;

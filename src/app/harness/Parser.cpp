@@ -1,6 +1,7 @@
 #include "app/harness/Parser.h"
 
 #include "engine/ads/LocalAds.h"
+#include "engine/base/FloatChars.h"
 
 #include <charconv>
 #include <climits>
@@ -61,7 +62,7 @@ std::optional<double> number(const Token& t) {
     const char* b = t.text.data();
     const char* e = b + t.text.size();
     if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, v);
+    auto [p, ec] = fromChars(b, e, v);
     if (ec != std::errc() || p != e || !std::isfinite(v)) return std::nullopt;
     return v;
 }
