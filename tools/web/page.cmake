@@ -11,7 +11,7 @@ set(web ${CMAKE_SOURCE_DIR}/src/app/web)
 target_link_options(pizza-kitchen PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMAXIMUM_MEMORY=1073741824
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0
-  -sMINIFY_HTML=0 -lidbfs.js --profiling-funcs -sASSERTIONS=1
+  -sMINIFY_HTML=0 -lidbfs.js
   # The window's loop gives the page back to the browser between frames and is resumed
   # after (app/MainLoop.cpp): only the few functions on that path are rewritten for it.
   -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1

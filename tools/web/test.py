@@ -20,6 +20,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError  # noqa: E402
@@ -32,10 +33,15 @@ STORE = "/libsdl/studio/pizza-kitchen/progress.db"
 
 # Where a finger goes on each screen, as fractions of the page (the layout at 16:9).
 TAPS = {
-    "policies play": (0.5, 0.83),
-    "menu play": (0.5, 0.72),
-    "map level 1": (0.165, 0.66),
+    "policies play": (0.684, 0.576),
+    "menu play": (0.5625, 0.646),
+    "kitchen no": (0.617, 0.722),
+    "map level 1": (0.141, 0.819),
+    "ad close": (0.945, 0.083),
+    "targets ok": (0.637, 0.632),
 }
+# Two points inside the first customer's order bubble.
+BUBBLE = [(0.594, 0.25), (0.742, 0.278)]
 
 
 class Failure(Exception):
@@ -150,6 +156,30 @@ class Page:
                 continue
         raise Failure(f"tapping '{name}' never led to '{line}'")
 
+    def pixel(self, fx, fy):
+        """The colour on the screen at a point, as (r, g, b)."""
+        shot = self.b.call("Page.captureScreenshot", format="png", clip={
+            "x": fx * WIDTH, "y": fy * HEIGHT, "width": 1, "height": 1, "scale": 1})
+        png = base64.b64decode(shot["data"])
+        chunks, i = {}, 8
+        while i < len(png):
+            n = int.from_bytes(png[i:i + 4], "big")
+            kind = png[i + 4:i + 8]
+            chunks[kind] = chunks.get(kind, b"") + png[i + 8:i + 8 + n]
+            i += 12 + n
+        # One pixel in one row: every PNG filter leaves its bytes as they are.
+        row = zlib.decompress(chunks[b"IDAT"])
+        return tuple(row[1:4])
+
+    def wait_pixel(self, fx, fy, test, what, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.check()
+            if test(self.pixel(fx, fy)):
+                return
+            time.sleep(0.1)
+        raise Failure(f"{what} did not show within {timeout} s")
+
     def screenshot(self, path):
         data = self.b.call("Page.captureScreenshot", format="png")["data"]
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -188,21 +218,45 @@ def sizes():
 
 
 def play(page):
+    """The way a child goes on a first visit, up to the first customer's order."""
     first = page.load()
-    print(f"web test: first frame drawn {first / 1000:.2f} s after the page started loading")
     page.wait_line("scene Policies", timeout=10)
     time.sleep(0.5)
     page.tap_until("policies play", "scene MainMenu")
     time.sleep(1.5)  # the menu's buttons wake after a second
     page.screenshot(os.path.join(SCREENS, "web-menu.png"))
-    page.tap_until("menu play", "scene MapScene", wait=3)
+    page.tap_until("menu play", "scene CreatingElements", wait=3)
+    # The kitchen opens with its question; the cross goes to the map.
+    page.tap_until("kitchen no", "scene MapScene", wait=2)
     time.sleep(1.0)
     page.tap_until("map level 1", "scene loading", wait=2)
+    page.wait_line("test ad shown", timeout=5)
     page.wait_line("scene ServingScene", timeout=15)
-    page.wait_line("test ad shown", timeout=5) if False else None
+    time.sleep(3.2)  # the test interstitial's close button comes after 3 s
+    page.tap("ad close")
+    page.tap_until("targets ok", "moveInCharacter", wait=2)
+    page.wait_line("order ", timeout=10)
+    # The customer's thought bubble is white where the wall behind it is cream.
+    white = lambda rgb: min(rgb) >= 250  # noqa: E731
+    for point in BUBBLE:
+        page.wait_pixel(*point, white, "the order bubble")
+    time.sleep(0.5)
+    page.screenshot(os.path.join(SCREENS, "web-level1.png"))
     return first
 
 
+def kept_after_reload(page):
+    """The store is on IndexedDB: a reload finds what the visit wrote, and shows it."""
+    before = page.stored()
+    for key in ("TotalCoins", "LevelCompletedNo"):
+        if key not in before:
+            raise Failure(f"the store has no {key} after the visit: {before}")
+    page.check()
+    page.load(reload=True)
+    after = page.stored()
+    if after != before:
+        raise Failure(f"the reload found other progress: before {before}, after {after}")
+    print(f"web test: progress kept over a reload: {after}")
 def main():
     if not os.path.isfile(os.path.join(PAGE_DIR, "index.html")):
         print("web test: no page in build/web: run ./web build", file=sys.stderr)
@@ -212,8 +266,10 @@ def main():
     browser = Browser(WIDTH, HEIGHT)
     try:
         page = Page(browser, url)
-        play(page)
+        first = play(page)
+        kept_after_reload(page)
         page.check()
+        print(f"web test: first frame drawn {first / 1000:.2f} s after the page began loading")
     except (Failure, CdpError) as e:
         print(f"web test: FAILED: {e}", file=sys.stderr)
         return 1
