@@ -40,8 +40,8 @@ TAPS = {
     "ad close": (0.945, 0.083),
     "targets ok": (0.637, 0.632),
 }
-# Two points inside the first customer's order bubble.
-BUBBLE = [(0.594, 0.25), (0.742, 0.278)]
+# Where the first customer's order bubble shows: a grid over it and around it.
+BUBBLE = [((700 + 50 * i) / 1280, (120 + 40 * j) / 720) for i in range(6) for j in range(5)]
 
 
 class Failure(Exception):
@@ -171,15 +171,6 @@ class Page:
         row = zlib.decompress(chunks[b"IDAT"])
         return tuple(row[1:4])
 
-    def wait_pixel(self, fx, fy, test, what, timeout=15):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            self.check()
-            if test(self.pixel(fx, fy)):
-                return
-            time.sleep(0.1)
-        raise Failure(f"{what} did not show within {timeout} s")
-
     def screenshot(self, path):
         data = self.b.call("Page.captureScreenshot", format="png")["data"]
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -236,10 +227,14 @@ def play(page):
     page.tap("ad close")
     page.tap_until("targets ok", "moveInCharacter", wait=2)
     page.wait_line("order ", timeout=10)
-    # The customer's thought bubble is white where the wall behind it is cream.
-    white = lambda rgb: min(rgb) >= 250  # noqa: E731
-    for point in BUBBLE:
-        page.wait_pixel(*point, white, "the order bubble")
+    # The customer's thought bubble is white where the wall behind it is cream (its
+    # place differs a little from one animal to another).
+    deadline = time.time() + 20
+    while sum(min(page.pixel(x, y)) >= 250 for x, y in BUBBLE) < 8:
+        page.check()
+        if time.time() > deadline:
+            raise Failure("the order bubble did not show within 20 s")
+        time.sleep(0.1)
     time.sleep(0.5)
     page.screenshot(os.path.join(SCREENS, "web-level1.png"))
     return first
@@ -272,6 +267,12 @@ def main():
         print(f"web test: first frame drawn {first / 1000:.2f} s after the page began loading")
     except (Failure, CdpError) as e:
         print(f"web test: FAILED: {e}", file=sys.stderr)
+        try:
+            shot = os.path.join(ROOT, "build", "web-test-failure.png")
+            page.screenshot(shot)
+            print(f"web test: the page at that moment: {shot}", file=sys.stderr)
+        except (CdpError, OSError, NameError):
+            pass
         return 1
     finally:
         browser.close()
