@@ -40,8 +40,8 @@ TAPS = {
     "ad close": (0.945, 0.083),
     "targets ok": (0.637, 0.632),
 }
-# Where the first customer's order bubble shows: a grid over it and around it.
-BUBBLE = [((700 + 50 * i) / 1280, (120 + 40 * j) / 720) for i in range(6) for j in range(5)]
+# Where the first customer's order bubble shows (x, y, width, height).
+BUBBLE = (730 / 1280, 110 / 720, 200 / 1280, 180 / 720)
 
 
 class Failure(Exception):
@@ -156,20 +156,27 @@ class Page:
                 continue
         raise Failure(f"tapping '{name}' never led to '{line}'")
 
-    def pixel(self, fx, fy):
-        """The colour on the screen at a point, as (r, g, b)."""
+    def pixels(self, box, scale=0.1):
+        """The screen inside box (x, y, w, h as fractions of the page), made small:
+        a list of (r, g, b)."""
+        x, y, w, h = box
         shot = self.b.call("Page.captureScreenshot", format="png", clip={
-            "x": fx * WIDTH, "y": fy * HEIGHT, "width": 1, "height": 1, "scale": 1})
-        png = base64.b64decode(shot["data"])
-        chunks, i = {}, 8
-        while i < len(png):
-            n = int.from_bytes(png[i:i + 4], "big")
-            kind = png[i + 4:i + 8]
-            chunks[kind] = chunks.get(kind, b"") + png[i + 8:i + 8 + n]
-            i += 12 + n
-        # One pixel in one row: every PNG filter leaves its bytes as they are.
-        row = zlib.decompress(chunks[b"IDAT"])
-        return tuple(row[1:4])
+            "x": x * WIDTH, "y": y * HEIGHT, "width": w * WIDTH, "height": h * HEIGHT,
+            "scale": scale})
+        return png_pixels(base64.b64decode(shot["data"]))
+
+    def wait_change(self, box, share, what, timeout=20):
+        """Waits until `share` of the box's pixels differ from how they are now."""
+        before = self.pixels(box)
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.check()
+            now = self.pixels(box)
+            changed = sum(max(abs(a - b) for a, b in zip(p, q)) > 40 for p, q in zip(before, now))
+            if changed >= share * len(now):
+                return
+            time.sleep(0.1)
+        raise Failure(f"{what} did not show within {timeout} s")
 
     def screenshot(self, path):
         data = self.b.call("Page.captureScreenshot", format="png")["data"]
@@ -193,6 +200,42 @@ class Page:
         finally:
             db.close()
             os.unlink(f.name)
+
+
+def png_pixels(png):
+    """The pixels of an 8-bit RGB or RGBA PNG, as (r, g, b), row by row."""
+    chunks, i = {}, 8
+    while i < len(png):
+        n = int.from_bytes(png[i:i + 4], "big")
+        kind = png[i + 4:i + 8]
+        chunks[kind] = chunks.get(kind, b"") + png[i + 8:i + 8 + n]
+        i += 12 + n
+    width, height = int.from_bytes(chunks[b"IHDR"][0:4], "big"), int.from_bytes(chunks[b"IHDR"][4:8], "big")
+    depth, colour = chunks[b"IHDR"][8], chunks[b"IHDR"][9]
+    if depth != 8 or colour not in (2, 6):
+        raise Failure(f"a screenshot in an unexpected PNG format ({depth} bits, colour type {colour})")
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * bpp
+    rows, prev, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for k in range(stride):
+            a = line[k - bpp] if k >= bpp else 0
+            b, c = prev[k], prev[k - bpp] if k >= bpp else 0
+            if kind == 1:
+                line[k] = (line[k] + a) & 0xFF
+            elif kind == 2:
+                line[k] = (line[k] + b) & 0xFF
+            elif kind == 3:
+                line[k] = (line[k] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[k] = (line[k] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append(line)
+        prev = line
+    return [tuple(r[k:k + 3]) for r in rows for k in range(0, stride, bpp)]
 
 
 def sizes():
@@ -227,15 +270,9 @@ def play(page):
     page.tap("ad close")
     page.tap_until("targets ok", "moveInCharacter", wait=2)
     page.wait_line("order ", timeout=10)
-    # The customer's thought bubble is white where the wall behind it is cream (its
-    # place differs a little from one animal to another).
-    deadline = time.time() + 20
-    while sum(min(page.pixel(x, y)) >= 250 for x, y in BUBBLE) < 8:
-        page.check()
-        if time.time() > deadline:
-            raise Failure("the order bubble did not show within 20 s")
-        time.sleep(0.1)
-    time.sleep(0.5)
+    # The customer's thought bubble covers most of the wall above the counter.
+    page.wait_change(BUBBLE, 0.4, "the order bubble")
+    time.sleep(0.6)  # it grows in
     page.screenshot(os.path.join(SCREENS, "web-level1.png"))
     return first
 
