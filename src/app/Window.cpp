@@ -17,6 +17,9 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,6 +134,13 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
         if (n.find(cpu) != std::string::npos) return true;
     return false;
 }
+
+#ifdef __EMSCRIPTEN__
+bool pageHidden() {
+    EmscriptenVisibilityChangeEvent status{};
+    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+}
+#endif
 
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -294,7 +304,8 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
 #ifdef __EMSCRIPTEN__
                 // A page is hidden when its tab is not the one shown (or the browser is
                 // minimised): the same pause as a minimised window.
-                if (e.window.event == SDL_WINDOWEVENT_HIDDEN) setBackground(true);
+                // (SDL also says hidden while it sets the window up: the page's own word counts.)
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN && pageHidden()) setBackground(true);
                 if (e.window.event == SDL_WINDOWEVENT_SHOWN) setBackground(false);
 #endif
                 break;

@@ -301,7 +301,14 @@ def main():
         first = play(page)
         kept_after_reload(page)
         page.check()
+        # The page was on the screen all along: the game must not have paused itself.
+        paused = [t for _, t in page.lines if "in the background" in t]
+        if paused:
+            raise Failure("the game paused while its page was shown: " + paused[0])
         print(f"web test: first frame drawn {first / 1000:.2f} s after the page began loading")
+        warnings = sorted({t for level, t in page.lines if "warn" in (level or "")})
+        for w in warnings:
+            print(f"web test: the console warned: {w[:160]}")
     except (Failure, CdpError) as e:
         print(f"web test: FAILED: {e}", file=sys.stderr)
         try:
