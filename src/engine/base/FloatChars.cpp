@@ -1,6 +1,5 @@
 #include "engine/base/FloatChars.h"
 
-#ifdef __EMSCRIPTEN__
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -8,11 +7,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#endif
 
 namespace pk {
-
-#ifdef __EMSCRIPTEN__
 namespace {
 
 bool isDigit(char c) {
@@ -43,14 +39,15 @@ std::from_chars_result readWith(const char* first, const char* last, T& value, P
 
 } // namespace
 
-std::from_chars_result fromChars(const char* first, const char* last, float& value) {
+std::from_chars_result fromCharsByStrtod(const char* first, const char* last, float& value) {
     return readWith(first, last, value, [](const char* s, char** e) { return std::strtof(s, e); });
 }
 
-std::from_chars_result fromChars(const char* first, const char* last, double& value) {
+std::from_chars_result fromCharsByStrtod(const char* first, const char* last, double& value) {
     return readWith(first, last, value, [](const char* s, char** e) { return std::strtod(s, e); });
 }
-std::to_chars_result toChars(char* first, char* last, float value) {
+
+std::to_chars_result toCharsBySnprintf(char* first, char* last, float value) {
     char text[32];
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
@@ -60,6 +57,19 @@ std::to_chars_result toChars(char* first, char* last, float value) {
     if (out.size() > static_cast<std::size_t>(last - first))
         return {last, std::errc::value_too_large};
     return {std::copy(out.begin(), out.end(), first), std::errc()};
+}
+
+#ifdef __EMSCRIPTEN__
+std::from_chars_result fromChars(const char* first, const char* last, float& value) {
+    return fromCharsByStrtod(first, last, value);
+}
+
+std::from_chars_result fromChars(const char* first, const char* last, double& value) {
+    return fromCharsByStrtod(first, last, value);
+}
+
+std::to_chars_result toChars(char* first, char* last, float value) {
+    return toCharsBySnprintf(first, last, value);
 }
 #else
 std::from_chars_result fromChars(const char* first, const char* last, float& value) {

@@ -12,4 +12,10 @@ std::from_chars_result fromChars(const char* first, const char* last, float& val
 std::from_chars_result fromChars(const char* first, const char* last, double& value);
 std::to_chars_result toChars(char* first, char* last, float value);
 
+/// The browser build's forms, on every build, so the desktop's tests hold them to the
+/// standard ones.
+std::from_chars_result fromCharsByStrtod(const char* first, const char* last, float& value);
+std::from_chars_result fromCharsByStrtod(const char* first, const char* last, double& value);
+std::to_chars_result toCharsBySnprintf(char* first, char* last, float value);
+
 } // namespace pk
