@@ -173,8 +173,19 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int width = 1280, height = 720;
+#ifdef __EMSCRIPTEN__
+    // In a page the window is the canvas, which the page sizes to the browser's window.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1) {
+        width = static_cast<int>(cssWidth);
+        height = static_cast<int>(cssHeight);
+    }
+#endif
     std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
-        "Pizza Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags));
+        "Pizza Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!window) {
         std::cerr << "pizza-kitchen: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
