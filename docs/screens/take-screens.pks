@@ -22,6 +22,12 @@ frames 1
 util destroyObject adCard
 wait 0.5
 screenshot docs/screens/loading.png
+# A first visit: only level 1 open, and it pulses.
+set store LevelCompletedNo 0
+scene MapScene
+wait 0.6
+screenshot docs/screens/map-fresh.png
+# Five levels passed: their stars, level 6 pulses, the rest locked with their numbers.
 set store LevelCompletedNo 5
 scene MapScene
 wait 0.6

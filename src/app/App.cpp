@@ -17,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "engine/store/ProgressStore.h"
+#include "input/IdleHint.h"
 #include "rules/StepCheck.h"
 
 #include <cstdio>
@@ -53,6 +54,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
         pictureCacheBytes(*settings);
+        (void)idleHintSeconds(*settings);
         (void)checkedFont(*settings, options.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 #include "core/PauseCard.h"
 
+#include "core/Cards.h"
 #include "core/Utilities.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
@@ -9,7 +10,8 @@ namespace pk {
 
 namespace {
 void show(const std::string& name, bool on) {
-    Utilities::Instance().anyNamed(name).setActive(on);
+    SceneObject& o = Utilities::Instance().anyNamed(name);
+    if (o.activeSelf() != on) o.setActive(on);
 }
 } // namespace
 
@@ -18,12 +20,14 @@ void PauseCard::start() {
 }
 
 // Coming back from the background resumes every sound; under the card they stay still.
+// A result card or an ad has its own ways on: the button waits until it is gone.
 void PauseCard::update() {
     if (m_paused && !services().audio().allPaused()) services().audio().pauseAll();
+    if (!m_paused && !m_leaving) show(button, !cardShown(scene()));
 }
 
 void PauseCard::Pause() {
-    if (m_paused) return;
+    if (m_paused || m_leaving || cardShown(scene())) return;
     m_paused = true;
     m_scale = services().timeScale();
     services().setTimeScale(0);
@@ -60,6 +64,7 @@ void PauseCard::leave(const std::string& method) {
     if (!m_paused) return;
     // The exits may wait a moment in game time before they change scene.
     Continue();
+    m_leaving = true;
     show(button, false);
     Utilities::Instance().callScript(exitObject, exitType, method);
 }

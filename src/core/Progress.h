@@ -1,6 +1,7 @@
 #pragma once
-// The four integers that outlive the app: coins, the last level passed, whether
-// the first-play hints were shown and whether the user rated the game. Every
+// The integers that outlive the app: coins, the last level passed, whether the
+// first-play hints were shown, whether the user rated the game, and how many of
+// each toy the gift room has given (its shelf shows them). Every
 // read and write goes to the progress store it is handed at once (no save step):
 // a script hands over its scene's, `services().store()`.
 // Not for anything that only needs to outlive a scene: that is GameManager.
@@ -20,6 +21,9 @@ inline constexpr Key TotalCoins{"TotalCoins", 10};
 inline constexpr Key LevelCompletedNo{"LevelCompletedNo", 0};
 inline constexpr Key HintShown{"HintShown", 0};
 inline constexpr Key IsRated{"IsRated", 0};
+/// Toys won, per toy kind: ToyCount[0] is "ToyCount1", the count of "toy1".
+inline constexpr Key ToyCount[]{
+    {"ToyCount1", 0}, {"ToyCount2", 0}, {"ToyCount3", 0}, {"ToyCount4", 0}};
 
 /// The stored value; 0 for a key never written (not `createdWith`).
 int get(const ProgressStore& store, const Key& key);

@@ -397,6 +397,25 @@ void Utilities::addScaleBtn(std::string_view name) {
     addComponent(find(name), "ScalingEffect");
 }
 
+void Utilities::addGentlePulse(std::string_view name, float grow, float seconds) {
+    SceneObject& o = find(name);
+    if (o.getByType("ScalingEffect")) return;
+    const ScriptType* type = ScriptRegistry::shared().find("ScalingEffect");
+    if (!type) throw std::logic_error("no script type 'ScalingEffect' is registered");
+    std::unique_ptr<Script> pulse = type->create();
+    // Set before it is attached: the pulse reads them when it starts, next frame.
+    auto set = [&](const char* field, const FieldValue& value) {
+        auto it = type->fields.find(field);
+        if (it == type->fields.end())
+            throw std::logic_error(std::string("ScalingEffect has no field '") + field + "'");
+        it->second.set(*pulse, value);
+    };
+    set("grow", grow);
+    set("seconds", seconds);
+    set("gentle", true);
+    o.attach(std::move(pulse));
+}
+
 void Utilities::destroyScaleBtn(std::string_view name) {
     destroyGOscaleBtnEffect(find(name));
 }

@@ -136,6 +136,9 @@ public:
     void destroyGOdrag(SceneObject& other);
     /// The pulse that invites a press (`ScalingEffect`); one per object.
     void addScaleBtn(std::string_view name);
+    /// A slow, smooth pulse of `grow` more scale, `seconds` each way (the same
+    /// `ScalingEffect`, so one pulse per object still): "here", not "now".
+    void addGentlePulse(std::string_view name, float grow, float seconds);
     void destroyScaleBtn(std::string_view name);
     void destroyGOscaleBtnEffect(SceneObject& other);
     void addDownArrow(std::string_view name); ///< bobbing hint (`DownIndEffect`)

@@ -10,7 +10,10 @@
 namespace pk {
 
 void registerEffectScripts(ScriptRegistry& registry) {
-    registry.add<ScalingEffect>("ScalingEffect");
+    registry.add<ScalingEffect>("ScalingEffect")
+        .field("grow", &ScalingEffect::grow)
+        .field("seconds", &ScalingEffect::seconds)
+        .field("gentle", &ScalingEffect::gentle);
     registry.add<DownIndEffect>("DownIndEffect");
     registry.add<jellyEffect>("jellyEffect");
     registry.add<FlipX>("FlipX");

@@ -18,8 +18,8 @@ void pingPong(SceneObject& o, TweenKind kind, TweenRequest request, float second
 
 void ScalingEffect::start() {
     Vec3 s = object().localScale();
-    pingPong(object(), TweenKind::Scale, {.x = s.x + 0.1f, .y = s.y + 0.1f}, 0.5f,
-             Ease::EaseOutElastic);
+    pingPong(object(), TweenKind::Scale, {.x = s.x + grow, .y = s.y + grow}, seconds,
+             gentle ? Ease::EaseInOutSine : Ease::EaseOutElastic);
 }
 
 void DownIndEffect::start() {

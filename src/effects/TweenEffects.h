@@ -8,9 +8,15 @@
 
 namespace pk {
 
-/// Pulses between the object's local scale at start and 0.1 more on x and y.
+/// Pulses between the object's local scale at start and `grow` more on x and y:
+/// springy by default (what is offered next), smooth and slow when `gentle`
+/// (the map's next level: a quiet "here").
 class ScalingEffect : public Script {
 public:
+    float grow = 0.1f;
+    float seconds = 0.5f; ///< one way
+    bool gentle = false;
+
     void start() override;
 };
 

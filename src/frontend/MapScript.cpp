@@ -38,12 +38,38 @@ void MapScript::start() {
     }
     // Any other stored value (damaged or from a later version) opens nothing.
     invoke("EnableButtons", 1.0f);
+    // After the buttons are sure to come: the marks and the pulse only decorate.
+    markPassed(passed);
+}
+
+// The levels 1 .. `passed` show their mark, and the one after them, when open,
+// pulses. The stored value is the last level passed: the ones before it were
+// passed on the way there. A value out of range marks and pulses nothing, as it
+// opens nothing.
+void MapScript::markPassed(int passed) {
+    if (passed < 0 || passed > kLevelCount) passed = -1;
+    Utilities& u = Utilities::Instance();
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        SceneObject& b = button(Buttons[i]);
+        const int level = static_cast<int>(i) + 1;
+        for (std::size_t c = 0; c < b.childCount(); ++c) {
+            SceneObject& child = b.child(c);
+            if (child.tag() == kPassTag) u.SpriteEnableDisable(child, level <= passed);
+        }
+        if (level != passed + 1) continue;
+        bool open = true;
+        for (std::size_t c = 0; c < b.childCount(); ++c)
+            if (b.child(c).tag() == kLockTag && u.isSpriteEnabled(b.child(c))) open = false;
+        if (open) u.addGentlePulse(b.name(), kPulseGrow, kPulseSeconds);
+    }
 }
 
 void MapScript::openButton(SceneObject& b) {
     Utilities& u = Utilities::Instance();
     for (std::size_t c = 0; c < b.childCount(); ++c) {
         SceneObject& child = b.child(c);
+        // A pass mark is shown by whether the level was passed, not by its being open.
+        if (child.tag() == kPassTag) continue;
         u.SpriteEnableDisable(child, child.tag() != kLockTag);
     }
 }

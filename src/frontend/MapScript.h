@@ -1,9 +1,8 @@
 #pragma once
-// The level map: opens the levels up to one past the last one passed (the
-// padlock of an open level is hidden), and a second later lets exactly the
-// buttons without a visible padlock be pressed. The padlock picture is the one
-// source of truth for whether a level can be played. Also the way back to the
-// menu and on to the gift room.
+// The level map: opens the levels up to one past the last one passed, and a second
+// later lets exactly the buttons without a visible padlock be pressed (the padlock
+// is the truth). Passed levels show their mark, the next one pulses gently. Also
+// the ways to the menu and the gift room.
 
 #include "engine/scene/Script.h"
 
@@ -15,10 +14,14 @@ namespace pk {
 class MapScript : public Script {
 public:
     /// The level buttons, level 1 first. Each one's child tagged "locks" is its
-    /// padlock; its other children are shown when the level opens.
+    /// padlock, the child tagged "passMark" the mark of a passed level; its other
+    /// children are shown when the level opens.
     std::vector<SceneObject*> Buttons;
 
     static constexpr std::string_view kLockTag = "locks";
+    static constexpr std::string_view kPassTag = "passMark";
+    static constexpr float kPulseGrow = 0.08f;   ///< the next level's pulse: 8% bigger
+    static constexpr float kPulseSeconds = 1.6f; ///< each way, game time (0.8 s at time scale 2)
 
     void start() override;
     /// Enables each button whose padlock is hidden, disables the others (1 s after start).
@@ -30,6 +33,7 @@ public:
 
 private:
     void openButton(SceneObject& button);
+    void markPassed(int passed);
 };
 
 } // namespace pk

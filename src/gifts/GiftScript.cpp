@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
+#include "gifts/ToyCounts.h"
+#include "gifts/ToyShelf.h"
 #include "gifts/ToysBehaviour.h"
 
 #include <cctype>
@@ -88,6 +90,15 @@ void GiftScript::EnableDisableTreasures(bool flag) {
         const std::string opened = u().getGoChildName(name, 0);
         u().buttonEnableDisable(name, flag && !u().isSpriteEnabled(opened));
     }
+    if (ToyShelf* s = shelf()) s->EnableToys(flag);
+}
+
+ToyShelf* GiftScript::shelf() const {
+    if (!toyShelf) return nullptr;
+    auto* s = toyShelf->get<ToyShelf>();
+    if (!s)
+        throw std::runtime_error("GiftScript.toyShelf '" + toyShelf->name() + "' has no ToyShelf");
+    return s;
 }
 
 void GiftScript::EnableDisableUIBtns(bool flag) {
@@ -137,6 +148,10 @@ void GiftScript::DisplayGifts(SceneObject& chestPressed, int chestNo) {
     randomGift = services().random().range(1, static_cast<int>(toys.size()) + 1);
     m_giftOut = true;
     Script::start(DisplayGiftsAction(chestPressed.name(), chestNo), "DisplayGiftsAction");
+    // Counted the moment it is paid for: a game closed while the toy is still in
+    // the chest keeps it. After the display has started, so that a toy the shelf
+    // cannot count (an error) still comes out of the chest it was paid for.
+    toys::addWon(services().store(), randomGift);
 }
 
 Sequence GiftScript::DisplayGiftsAction(std::string objectPressed, int no) {
@@ -211,6 +226,7 @@ Sequence GiftScript::ClosingAction() {
     u().changePosition(need(chest, "chest").name(), 8, 0);
     u().SpriteEnableDisable("celebration", false);
     need(blurOverlay, "blurOverlay").setActive(false);
+    if (ToyShelf* s = shelf()) s->ShowWon(randomGift);
 
     EnableDisableTreasures(true);
     EnableDisableUIBtns(true);

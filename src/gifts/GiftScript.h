@@ -1,9 +1,8 @@
 #pragma once
-// The gift room: six chests in a row, 25 stored coins each; a bought chest comes
-// to the middle, opens and a random toy jumps out, and the chest in the row then
-// shows that toy for the rest of the visit. Also 30 coins for a watched video,
-// and the ways back to the menu and the map. Not the toys' own wiggle
-// (ToysBehaviour) nor the chest's sounds (TreasureScript).
+// The gift room: six chests, 25 stored coins each; a bought chest opens in the
+// middle, a random toy jumps out (counted for good, then onto the ToyShelf) and the
+// chest in the row shows it for the visit. Also 30 coins for a watched video and
+// the ways out. Not the toys' wiggle (ToysBehaviour) nor the chest's sounds.
 
 #include "engine/scene/Script.h"
 
@@ -11,6 +10,8 @@
 #include <vector>
 
 namespace pk {
+
+class ToyShelf;
 
 class GiftScript : public Script {
 public:
@@ -20,6 +21,8 @@ public:
     SceneObject* blurOverlay = nullptr;
     SceneObject* selectedToy = nullptr;
     int randomGift = 0; ///< toy number of the last opening, 1 .. toys.size()
+    /// The object with the ToyShelf; none: a room without a shelf (the toys are counted still).
+    SceneObject* toyShelf = nullptr;
 
     static constexpr int kChestCount = 6;
     static constexpr int kChestPrice = 25;
@@ -33,12 +36,13 @@ public:
     void update() override;
 
     void TreasureButtonsCall(); ///< 1 s after the start: chests and the two buttons
-    /// Enables the chests still closed (first child's sprite hidden) when `flag`.
+    /// Enables the chests still closed (first child's sprite hidden) when `flag`,
+    /// and the shelf's toys with them.
     void EnableDisableTreasures(bool flag);
     void EnableDisableUIBtns(bool flag); ///< "menuBtn" and "levelBtn"
     /// A chest of the row: pays 25 and shows a gift, or tells that coins are too few.
     void OnTreasurePress(SceneObject* objectPressed);
-    /// Draws the toy and shows it coming out of the chest numbered `chestNo`.
+    /// Draws the toy, counts it won and shows it coming out of the chest numbered `chestNo`.
     void DisplayGifts(SceneObject& chestPressed, int chestNo);
     void CloseGiftPrompt(); ///< "closeBtn"
     void ClosePrompt();     ///< "okBtn" of the too-few-coins prompt
@@ -57,6 +61,7 @@ private:
     void showCoins();
     void leave(const char* action);
     void enableChestColliders(bool flag);
+    ToyShelf* shelf() const; ///< toyShelf's script, or null without a shelf
 
     bool m_giftOut = false; ///< between a paid press and the close button
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ScriptRegistry.h"
 #include "gifts/GiftScript.h"
+#include "gifts/ToyShelf.h"
 #include "gifts/ToysBehaviour.h"
 #include "gifts/TreasureScript.h"
 
@@ -15,6 +16,7 @@ void registerGiftScripts(ScriptRegistry& registry) {
         .field("blurOverlay", &GiftScript::blurOverlay)
         .field("selectedToy", &GiftScript::selectedToy)
         .field("randomGift", &GiftScript::randomGift)
+        .field("toyShelf", &GiftScript::toyShelf)
         .method("TreasureButtonsCall", &GiftScript::TreasureButtonsCall)
         .method("OnTreasurePress", &GiftScript::OnTreasurePress)
         .method("CloseGiftPrompt", &GiftScript::CloseGiftPrompt)
@@ -30,6 +32,9 @@ void registerGiftScripts(ScriptRegistry& registry) {
         .method("PlayTreasureOpeningSound", &TreasureScript::PlayTreasureOpeningSound)
         .method("PlayTreasureClosingSound", &TreasureScript::PlayTreasureClosingSound);
     registry.add<ToysBehaviour>("ToysBehaviour");
+    registry.add<ToyShelf>("ToyShelf")
+        .method("Refresh", &ToyShelf::Refresh)
+        .method("PressToy", &ToyShelf::PressToy);
 }
 
 } // namespace pk

@@ -4,8 +4,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace pk {
 
@@ -13,14 +11,9 @@ void ToysBehaviour::update() {
     // The toy is enabled once it has come out of the chest: that is its rest pose.
     if (!m_recorded) recordPose();
     if (m_wiggleLeft <= 0) return;
-    // Our tween runner shakes only position and scale, so the toy swings itself:
-    // a swing that dies away, ending straight.
     m_wiggleLeft = std::max(0.0f, m_wiggleLeft - deltaTime());
-    float elapsed = kWiggleSeconds - m_wiggleLeft;
-    float swing = kWiggleDegrees * (m_wiggleLeft / kWiggleSeconds) *
-                  std::sin(2 * std::numbers::pi_v<float> * kWiggleSwings * elapsed);
     Vec3 rest = objectRotation.toEuler();
-    object().setLocalEuler({rest.x, rest.y, rest.z + swing});
+    object().setLocalEuler({rest.x, rest.y, rest.z + wiggle::swing(m_wiggleLeft)});
 }
 
 void ToysBehaviour::onPointerDown(const PointerEvent&) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Script.h"
+#include "gifts/Wiggle.h"
 
 namespace pk {
 
@@ -15,9 +16,7 @@ public:
     Vec3 objectSize;     ///< local scale at rest
     Quat objectRotation; ///< local rotation at rest
 
-    static constexpr float kWiggleDegrees = 40; ///< swing of the wiggle at its start
-    static constexpr float kWiggleSeconds = 1;  ///< it dies away over this much game time
-    static constexpr float kWiggleSwings = 8;   ///< back-and-forth swings per second
+    static constexpr float kWiggleSeconds = wiggle::kSeconds;
 
     void update() override;
     void onPointerDown(const PointerEvent& e) override;

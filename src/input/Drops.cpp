@@ -61,12 +61,9 @@ std::vector<int> applyDropRules(SceneObject& dragged, std::string_view sceneName
     std::vector<int> ran;
     const std::string name = dragged.name();
     for (const DropRule& rule : dropRules()) {
-        if (rule.scene != sceneName) continue;
-        auto step = std::find_if(rule.steps.begin(), rule.steps.end(),
-                                 [&](const DropStep& s) { return s.object == name; });
-        if (step == rule.steps.end()) continue;
-        if (!rule.holds(name, GameManager::Instance())) continue;
+        if (!appliesTo(rule, sceneName, name, GameManager::Instance())) continue;
         if (!reached(dragged, rule, pivot)) continue;
+        auto step = std::ranges::find(rule.steps, std::string_view(name), &DropStep::object);
         run(dragged, rule, *step);
         ran.push_back(rule.number);
     }

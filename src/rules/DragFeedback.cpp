@@ -202,8 +202,7 @@ const std::vector<DragFeedback>& dragFeedback() {
 
 const DragFeedback* findFeedback(std::string_view scene, std::string_view object) {
     for (const DragFeedback& row : dragFeedback())
-        if (row.scene == scene &&
-            std::find(row.objects.begin(), row.objects.end(), object) != row.objects.end())
+        if (row.scene == scene && std::ranges::find(row.objects, object) != row.objects.end())
             return &row;
     return nullptr;
 }

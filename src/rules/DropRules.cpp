@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 
+#include <algorithm>
+
 namespace pk {
 namespace {
 
@@ -103,6 +105,20 @@ std::string targetName(const DropRule& rule, std::string_view dragged) {
         return GameManager::Instance().pizzaShape + std::string(rule.target);
     }
     return std::string(rule.target);
+}
+
+bool appliesTo(const DropRule& rule, std::string_view scene, std::string_view dragged,
+               const GameManager& game) {
+    if (rule.scene != scene) return false;
+    if (std::ranges::find(rule.steps, dragged, &DropStep::object) == rule.steps.end()) return false;
+    return rule.holds(dragged, game);
+}
+
+const DropRule* firstRuleFor(std::string_view scene, std::string_view dragged,
+                             const GameManager& game) {
+    for (const DropRule& rule : dropRules())
+        if (appliesTo(rule, scene, dragged, game)) return &rule;
+    return nullptr;
 }
 
 } // namespace pk

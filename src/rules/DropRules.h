@@ -56,4 +56,13 @@ const std::vector<DropRule>& dropRules();
 /// The target's name for this rule and dragged object.
 std::string targetName(const DropRule& rule, std::string_view dragged);
 
+/// The rule is one of `scene`'s, names `dragged` among its objects and its
+/// condition holds now: a drop of `dragged` on its target would run it.
+bool appliesTo(const DropRule& rule, std::string_view scene, std::string_view dragged,
+               const GameManager& game);
+/// The first rule in table order that applies to `dragged` now (where the
+/// hint shows it the way), or null.
+const DropRule* firstRuleFor(std::string_view scene, std::string_view dragged,
+                             const GameManager& game);
+
 } // namespace pk

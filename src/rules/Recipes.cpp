@@ -42,8 +42,8 @@ const Recipe* recipeFor(std::string_view flavour) {
 
 bool matches(const Recipe& recipe, const Toppings& present) {
     for (std::size_t i = 0; i < kVegetableCount; ++i) {
-        bool wanted = std::find(recipe.onPizza.begin(), recipe.onPizza.end(),
-                                vegetables()[i].name) != recipe.onPizza.end();
+        bool wanted =
+            std::ranges::find(recipe.onPizza, vegetables()[i].name) != recipe.onPizza.end();
         if (present[i] != wanted) return false;
     }
     return true;

@@ -86,7 +86,7 @@ std::vector<std::string> sceneNames(const SceneLoader& loader) {
     for (const auto& entry : fs::directory_iterator(fs::path(loader.dataDir()) / "scenes", ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    std::ranges::sort(names);
     return names;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // An engine for the front end's tests: a fresh progress store in a temporary
 // file, the test settings (grown-ups' gate on, or off through an override), a
-// fresh GameManager, the front end's script types, and the web addresses the
-// game asked to open (nothing is ever launched).
+// fresh GameManager, the front end's script types and the effects they add, and
+// the web addresses the game asked to open (nothing is ever launched).
 
 #include "../core/CoreFixture.h"
+#include "effects/EffectScripts.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Settings.h"
 #include "engine/store/ProgressStore.h"
@@ -24,6 +25,7 @@ class FrontendFixture : public CoreFixture {
 protected:
     FrontendFixture() {
         registerFrontendScripts(ScriptRegistry::shared());
+        registerEffectScripts(ScriptRegistry::shared()); // the map's pulse
         std::filesystem::remove(storePath);
         engine.setStore(std::make_unique<ProgressStore>(ProgressStore::open(storePath.string())));
         useSettings(true);

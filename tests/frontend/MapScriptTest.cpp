@@ -7,8 +7,8 @@ namespace {
 
 class LevelMap : public test::FrontendFixture {
 protected:
-    // Buttons as the map scene has them: disabled, a hidden pizza face and a
-    // padlock tagged "locks" that is shown.
+    // Buttons as the map scene has them: disabled, a hidden pizza face, a
+    // padlock tagged "locks" that is shown and a hidden pass mark.
     MapScript& map(int buttons = 13) {
         SceneObject& root = scene().create("Map");
         MapScript& m = root.add<MapScript>();
@@ -16,6 +16,7 @@ protected:
             SceneObject& b = button("level" + std::to_string(i), false);
             picture("levelFace" + std::to_string(i), &b, false);
             picture("lock" + std::to_string(i), &b).setTag("locks");
+            picture("passMark" + std::to_string(i), &b, false).setTag("passMark");
             m.Buttons.push_back(&b);
         }
         return m;
@@ -23,6 +24,12 @@ protected:
     bool open(int level) { return !scene().find("lock" + std::to_string(level)).sprite->visible; }
     bool faceShown(int level) {
         return scene().find("levelFace" + std::to_string(level)).sprite->visible;
+    }
+    bool marked(int level) {
+        return scene().find("passMark" + std::to_string(level)).sprite->visible;
+    }
+    bool pulsing(int level) {
+        return scene().find("level" + std::to_string(level)).getByType("ScalingEffect") != nullptr;
     }
     bool pressable(int level) {
         return scene().find("level" + std::to_string(level)).button->enabled;
@@ -47,6 +54,28 @@ TEST_F(LevelMap, OpensTheLevelsUpToOnePastTheLastPassedAndOnlyThoseCanBePressed)
             EXPECT_EQ(open(level), expected) << "stored " << c.stored << ", level " << level;
             EXPECT_EQ(faceShown(level), expected) << "stored " << c.stored << ", level " << level;
             EXPECT_EQ(pressable(level), expected) << "stored " << c.stored << ", level " << level;
+        }
+    }
+    EXPECT_EQ(logs.errors, 0);
+}
+
+// The marks follow the last level passed, not the levels opened: the open level
+// after them is the one to play, so it pulses and carries no mark.
+TEST_F(LevelMap, MarksTheLevelsPassedAndPulsesTheOneToPlayNext) {
+    struct Case {
+        int stored;
+        int marked; // levels 1..marked show their mark
+        int pulse;  // the level that pulses, 0 for none
+    };
+    for (Case c : {Case{0, 0, 1}, Case{4, 4, 5}, Case{12, 12, 13}, Case{13, 13, 0}, Case{-1, 0, 0},
+                   Case{14, 0, 0}}) {
+        engine.setScene(std::make_unique<Scene>("MapScene", engine.clock()));
+        engine.store().set("LevelCompletedNo", c.stored);
+        map();
+        waitForButtons();
+        for (int level = 1; level <= 13; ++level) {
+            EXPECT_EQ(marked(level), level <= c.marked) << "stored " << c.stored << ", " << level;
+            EXPECT_EQ(pulsing(level), level == c.pulse) << "stored " << c.stored << ", " << level;
         }
     }
     EXPECT_EQ(logs.errors, 0);

@@ -1,8 +1,8 @@
 #pragma once
 // A small gift room built in code: "GiftScene" with its GiftScript, six chests
 // with their opened box, lid and per-toy pictures, three toys, the big chest,
-// the overlays, the prompt, the buttons, the sounds, the rewarded-video holder
-// and a progress store of its own.
+// the overlays, the prompt, the buttons, the sounds, the rewarded-video holder,
+// a progress store of its own and, when asked for, the toy shelf.
 
 #include "../engine/Fixture.h"
 
@@ -13,6 +13,7 @@
 #include "engine/store/ProgressStore.h"
 #include "gifts/GiftScript.h"
 #include "gifts/GiftScripts.h"
+#include "gifts/ToyShelf.h"
 #include "gifts/ToysBehaviour.h"
 #include "gifts/TreasureScript.h"
 
@@ -55,6 +56,10 @@ protected:
 
     /// Runs frames for `seconds` of game time (at 1/60 s a frame).
     void run(float seconds) { frames(static_cast<int>(std::ceil(seconds * 60 - 1e-3f))); }
+
+    /// The rooms built from here on have the toy shelf (one place per toy kind).
+    bool withShelf = false;
+    ToyShelf& shelf() { return *scene().find("toyShelf").get<ToyShelf>(); }
 
     /// A fresh visit with `coins` stored, up to the moment the chests can be pressed.
     void visit(int coins) {
@@ -133,6 +138,7 @@ private:
             sprite("openLid" + std::to_string(i), &opened, false);
             for (int k = 1; k <= kToys; ++k)
                 sprite(std::to_string(i) + "_toy" + std::to_string(k), &c, false);
+            make("price" + std::to_string(i), &c); // put away once the chest is opened
         }
 
         SceneObject& big = make("treasureChest");
@@ -159,6 +165,25 @@ private:
         g.blurOverlay = &sprite("blurOverlay");
         g.blurOverlay->setActive(false);
         g.chest = &big;
+        if (withShelf) g.toyShelf = &buildShelf();
+    }
+
+    SceneObject& buildShelf() {
+        SceneObject& shelf = make("toyShelf");
+        shelf.add<ToyShelf>();
+        for (int k = 1; k <= toys::kKinds; ++k) {
+            SceneObject& place = make("shelfPlace" + std::to_string(k), &shelf);
+            sprite(ToyShelf::spotName(k), &place);
+            SceneObject& toy = sprite(ToyShelf::toyName(k), &place, false);
+            toy.setLocalScale({0.36f, 0.36f, 1});
+            toy.box2dHit = Box2DHit{{}, {1, 1}, false};
+            toy.sound = SoundSource{};
+            toy.button = Button{false, &shelf, "PressToy", &toy};
+            SceneObject& badge = sprite(ToyShelf::badgeName(k), &place);
+            badge.setActive(false);
+            make(ToyShelf::countName(k), &badge).textMesh = TextMesh{};
+        }
+        return shelf;
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "core/CoreScripts.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/Settings.h"
+#include "input/InputScripts.h"
 #include "kitchen/CreatingElements.h"
 #include "kitchen/KitchenScripts.h"
 
@@ -15,7 +17,9 @@ namespace {
 class Sauce : public test::CoreFixture {
 protected:
     Sauce() {
-        registerCoreScripts(ScriptRegistry::shared()); // the scene's pause card
+        registerCoreScripts(ScriptRegistry::shared());  // the scene's pause card
+        registerInputScripts(ScriptRegistry::shared()); // and its idle hint, which reads
+        engine.setSettings(&settings);                  // the settings
         registerKitchenScripts(ScriptRegistry::shared());
         SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());
         engine.setScene(loader.load("CreatingElements", engine.clock()));
@@ -31,6 +35,7 @@ protected:
             frames(1);
         return done();
     }
+    Settings settings = Settings::load(PK_SOURCE_DIR "/data/settings.json");
     CreatingElements* kitchen = nullptr;
 };
 

@@ -177,6 +177,29 @@ TEST_P(NoDrops, ObjectOverTheTargetStartsNothingAndSnapsBack) {
 
 INSTANTIATE_TEST_SUITE_P(WrongMoment, NoDrops, ::testing::ValuesIn(kNoDrops));
 
+// The idle hint shows the way by the first rule that applies: for every drop that
+// works it names that drop's target, and at a wrong moment never the target there.
+TEST(DropRuleTable, TheHintsRuleIsTheOneTheDropRuns) {
+    GameManager::resetForTests();
+    for (const DropCase& c : kDrops) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        c.flags.apply();
+        const DropRule* rule = firstRuleFor(c.scene, c.dragged, GameManager::Instance());
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->number, c.rule);
+        EXPECT_EQ(targetName(*rule, c.dragged), c.target);
+    }
+    for (const DropCase& c : kNoDrops) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        c.flags.apply();
+        const DropRule* rule = firstRuleFor(c.scene, c.dragged, GameManager::Instance());
+        if (rule) {
+            EXPECT_NE(targetName(*rule, c.dragged), c.target);
+        }
+    }
+    EXPECT_EQ(firstRuleFor(CE, "sceneCamera", GameManager::Instance()), nullptr);
+}
+
 TEST(DropRuleTable, HasTheSixteenRulesInOrderAndEveryStepIsOneTheStandInsKnow) {
     std::vector<int> numbers;
     std::set<std::string> known(std::begin(test::kStepNames), std::end(test::kStepNames));

@@ -14,3 +14,5 @@ set(ENV{PKG_CONFIG_PATH} "")
 # Its standard library has coroutines only under std::experimental (engine/time/Coroutine.h),
 # which this clang uses with a notice that a later one will not.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Its standard library has no range algorithms yet: the few the game uses, for every file.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/tools/web/ranges-compat.h")

@@ -61,6 +61,8 @@ public:
     virtual RewardedVideoAd& rewardedVideo() = 0;
     /// Pause the app while an ad shows (honoured on some platforms only).
     virtual void setPauseWhileShowing(bool pause) = 0;
+    /// An interstitial or rewarded ad of this network covers the game now.
+    virtual bool showingFullScreen() const { return false; }
 };
 
 enum class ShowResult { Finished, Skipped, Failed };
@@ -73,6 +75,8 @@ public:
     /// Empty placement = the default video ad.
     virtual bool isReady(const std::string& placement = {}) const = 0;
     virtual void show(const std::string& placement, std::function<void(ShowResult)> onResult) = 0;
+    /// A video of this network covers the game now.
+    virtual bool showingFullScreen() const { return false; }
 };
 
 class InterstitialNetwork {
@@ -80,6 +84,8 @@ public:
     virtual ~InterstitialNetwork() = default;
     virtual void cacheDefault() = 0;
     virtual void showDefault() = 0;
+    /// An ad of this network covers the game now.
+    virtual bool showingFullScreen() const { return false; }
 };
 
 enum class ProgressionStatus { Start, Complete };
@@ -98,6 +104,11 @@ struct AdKits {
     InterstitialNetwork* interstitial = nullptr;
     AnalyticsService* analytics = nullptr;
     static AdKits& shared();
+    /// An ad of any network covers the game now (the banner does not count).
+    bool fullScreenShowing() const {
+        return (display && display->showingFullScreen()) || (video && video->showingFullScreen()) ||
+               (interstitial && interstitial->showingFullScreen());
+    }
 };
 
 } // namespace pk

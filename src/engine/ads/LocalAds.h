@@ -44,6 +44,8 @@ public:
     bool enabled() const { return m_enabled; }
     /// A card (or the banner) of this kind is on screen now.
     bool onScreen(AdKind kind) const;
+    /// A test card is up (the banner does not count); one answer for all three networks.
+    bool showingFullScreen() const override { return !m_open.empty(); }
     /// How many ads of this kind were shown in this run.
     int shownCount(AdKind kind) const { return m_shown[static_cast<int>(kind)]; }
 

@@ -30,6 +30,10 @@ void Script::stopSequences() {
     scene().scheduler().stopSequences(this);
 }
 
+bool Script::busy() const {
+    return scene().scheduler().busy(this);
+}
+
 void Script::invoke(std::string method, float delay) {
     // Looked up when due, as a call by name is: a missing method is an error then.
     auto call = [this, method] {

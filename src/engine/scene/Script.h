@@ -47,6 +47,8 @@ public:
     std::string_view typeName() const;
     bool started() const { return m_started; }
     bool removed() const { return m_removed; }
+    /// A sequence it started is running, or a delayed call of it is still to come.
+    bool busy() const;
 
 protected:
     /// Runs `sequence` at once up to its first wait; `name` appears in error logs.

@@ -59,6 +59,11 @@ void Scheduler::kill(const void* owner) {
     if (!m_advancing) std::erase_if(m_calls, [](const Call& c) { return c.dead; });
 }
 
+bool Scheduler::busy(const void* owner) const {
+    auto mine = [owner](const auto& x) { return !x.dead && x.owner.key == owner; };
+    return std::ranges::any_of(m_tasks, mine) || std::ranges::any_of(m_calls, mine);
+}
+
 void Scheduler::clear() {
     if (m_advancing) {
         for (auto& t : m_tasks)

@@ -40,6 +40,8 @@ public:
     void advance(double now);
     std::size_t sequenceCount() const { return m_tasks.size(); }
     std::size_t pendingCalls() const { return m_calls.size(); }
+    /// A sequence of `owner` is running or a delayed call of it is still to come.
+    bool busy(const void* owner) const;
 
 private:
     struct Task {
