@@ -259,6 +259,7 @@ def play(page):
     page.tap_until("policies play", "scene MainMenu")
     time.sleep(1.5)  # the menu's buttons wake after a second
     page.screenshot(os.path.join(SCREENS, "web-menu.png"))
+    hidden_tab_is_quiet(page)
     page.tap_until("menu play", "scene CreatingElements", wait=3)
     # The kitchen opens with its question; the cross goes to the map.
     page.tap_until("kitchen no", "scene MapScene", wait=2)
@@ -275,6 +276,20 @@ def play(page):
     time.sleep(0.6)  # it grows in
     page.screenshot(os.path.join(SCREENS, "web-level1.png"))
     return first
+
+
+def hidden_tab_is_quiet(page):
+    """Another tab in front: the game's sound stops, and goes on when it is back."""
+    state = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+    if page.b.evaluate(state) != "running":
+        raise Failure(f"the sound did not start with the first touches ({page.b.evaluate(state)})")
+    other = page.b.call("Target.createTarget", url="about:blank")["targetId"]
+    try:
+        page.wait_value("document.hidden && (%s) === 'suspended'" % state, timeout=10)
+    finally:
+        page.b.call("Target.closeTarget", targetId=other)
+    page.b.call("Page.bringToFront")
+    page.wait_value("!document.hidden && (%s) === 'running'" % state, timeout=10)
 
 
 def kept_after_reload(page):

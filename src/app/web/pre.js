@@ -47,4 +47,18 @@
   ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (type) {
     window.addEventListener(type, resumeAudio, { capture: true, passive: true });
   });
+
+  // A hidden tab: the browser stops the game's frames (so its time holds), and the
+  // sound, which the browser would go on playing, stops with them.
+  var heard = false;
+  document.addEventListener('visibilitychange', function () {
+    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (!ctx) return;
+    if (document.hidden) {
+      heard = ctx.state === 'running';
+      if (heard) ctx.suspend();
+    } else if (heard) {
+      ctx.resume();
+    }
+  });
 })();
