@@ -8,11 +8,12 @@
 #   memory   the game's resident memory after --tour: every scene, 1,000 random
 #            pointer events and two resizes.
 # Without a display it starts Xvfb for the run. SDL_RENDER_DRIVER=software
-# measures the drawing of a machine without a GPU driver.
+# measures the drawing of a machine without a GPU driver. PK_BENCH_GAME names
+# another build of the game to measure (an older one, for a before and after).
 set -euo pipefail
 mode=$1
 cd "$(dirname "$0")/../.."
-game=build/release/pizza-kitchen
+game=${PK_BENCH_GAME:-build/release/pizza-kitchen}
 bare=build/release/bare-sdl
 cc -O2 -o "$bare" benchmarks/startup/bare-sdl.c $(pkg-config --cflags --libs sdl2)
 

@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "app/Services.h"
+#include "app/StartupLaunch.h"
 #include "app/Window.h"
 #include "core/Utilities.h"
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 namespace pk {
@@ -32,6 +34,12 @@ std::string firstScene(const Options& o, const SceneLoader& loader) {
     if (!o.startScene.empty()) return o.startScene;
     return loader.exists("Splash") ? "Splash" : "Example";
 }
+
+// What the start-up worker found and opened.
+struct Checked {
+    std::vector<std::string> problems;
+    std::unique_ptr<ProgressStore> store;
+};
 
 } // namespace
 
@@ -68,16 +76,34 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
     // Every step a table or scene file names must exist before a child plays.
-    if (std::vector<std::string> problems = checkStepNames(registry, engine.loader());
-        !problems.empty()) {
-        for (const std::string& p : problems)
+    // Loading every scene file to see takes a while: in a window it goes on,
+    // with opening the store once it has passed, while SDL starts, and its
+    // verdict comes before anything is shown. The harness opens its own store.
+    bool openStore = !options.headless;
+    std::string storePath;
+    if (openStore)
+        storePath = options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath;
+    std::future<Checked> checked =
+        std::async(kStartupLaunch, [&registry, &loader = engine.loader(), openStore, storePath] {
+            Checked c;
+            c.problems = checkStepNames(registry, loader);
+            if (c.problems.empty() && openStore)
+                c.store = std::make_unique<ProgressStore>(ProgressStore::open(storePath));
+            return c;
+        });
+    auto checksPass = [&checked, &engine] {
+        if (!checked.valid()) return true; // asked before: it passed then
+        Checked c = checked.get();
+        for (const std::string& p : c.problems)
             std::cerr << "pizza-kitchen: " << p << "\n";
-        return 2;
-    }
+        if (c.store) engine.setStore(std::move(c.store));
+        return c.problems.empty();
+    };
     // The game's one door to scene objects acts on this engine's scene in play.
     Utilities::Attachment facade(engine);
 
     if (options.headless) {
+        if (!checksPass()) return 2;
         // The harness opens its own store: a fresh temporary one unless --store is given.
         // Analytics lines then go to the log only.
         Services services(engine, *settings, "");
@@ -87,12 +113,9 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
 
-    std::string storePath =
-        options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath;
-    engine.setStore(std::make_unique<ProgressStore>(ProgressStore::open(storePath)));
     std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
     Services services(engine, *settings, (folder / "analytics.jsonl").string());
-    return runWindow(engine, options, *settings, firstScene(options, engine.loader()));
+    return runWindow(engine, options, *settings, firstScene(options, engine.loader()), checksPass);
 }
 
 } // namespace pk

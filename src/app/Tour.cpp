@@ -1,5 +1,6 @@
 #include "app/Tour.h"
 
+#include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
@@ -30,7 +31,11 @@ bool Tour::step(SDL_Window* window) {
     if (m_frame % kFramesPerScene == 0 && m_next < m_scenes.size()) {
         if (m_down) m_engine.pointer().release();
         m_down = false;
-        m_engine.requestScene(m_scenes[m_next++]);
+        const std::string& scene = m_scenes[m_next++];
+        // The loading scene goes on to a level, as it does when the map opens it.
+        if (scene == "loading" && GameManager::Instance().sceneToLoad.empty())
+            GameManager::Instance().sceneToLoad = "ServingScene";
+        m_engine.requestScene(scene);
     }
     // Taps and short drags at random places, evenly over the tour.
     int due = total > 0 ? static_cast<int>(static_cast<long>(m_frame) * kEvents / total) : kEvents;

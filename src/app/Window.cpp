@@ -4,23 +4,25 @@
 #include "app/MainLoop.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
+#include "app/StartupLaunch.h"
 #include "app/Tour.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/DeferredOutput.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/audio/SoundFolder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/ProgressStore.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
 #endif
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +31,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -83,37 +86,24 @@ int refreshRate(SDL_Window* window) {
     return mode.refresh_rate;
 }
 
-// ALSA's library reports each device it fails to probe on stderr itself, in
-// lines of its own, before SDL tells us; while the mixer opens, those go to
-// /dev/null and our one "playing without sound" line says what happened.
-class QuietStderr {
-public:
-    QuietStderr() {
-#if defined(__linux__) && !defined(__ANDROID__)
-        std::fflush(stderr);
-        m_saved = ::dup(2);
-        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (m_saved >= 0 && null >= 0) ::dup2(null, 2);
-        if (null >= 0) ::close(null);
-#endif
-    }
-    ~QuietStderr() {
-        if (m_saved < 0) return;
-        std::fflush(stderr);
-        ::dup2(m_saved, 2);
-        ::close(m_saved);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int m_saved = -1;
+// Built on a worker while the window's renderer is made.
+struct FirstScene {
+    std::unique_ptr<Scene> scene;
+    ArtCache::Ahead art;
 };
 
-std::unique_ptr<MixerOutput> openMixer(std::string& error) {
-    QuietStderr quiet;
+// Run on the sound worker (SDL's audio system may be slow to give up on a
+// missing sound card; the window does not wait for it).
+std::unique_ptr<AudioOutput> openMixer(std::string& error) {
     return MixerOutput::open(error);
 }
+
+// The sound worker is inside SDL's audio system until it has settled; SDL's
+// systems must not start or stop while it is.
+struct SoundSettled {
+    DeferredOutput& output;
+    ~SoundSettled() { output.wait(); }
+};
 
 // An "accelerated" OpenGL renderer on a machine without a GPU driver is Mesa
 // drawing on the CPU, on every core, at several times the cost of SDL's own
@@ -151,26 +141,38 @@ void toggleFullscreen(SDL_Window* window) {
 } // namespace
 
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
-              const std::string& firstScene) {
+              const std::string& firstScene, const std::function<bool()>& checksPass) {
+    // The checks' verdict comes before anything is shown, as it did when they ran first.
+    auto noDisplay = [&] {
+        if (!checksPass()) return 2;
+        std::cerr << kNoDisplay;
+        return 1;
+    };
     SDL_SetMainReady();
 #if defined(__linux__) && !defined(__ANDROID__)
     // On a desktop without X or Wayland, SDL's own probing prints lines of its
     // own before failing; say it in our one line instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("SDL_VIDEODRIVER")) {
-        std::cerr << kNoDisplay;
-        return 1;
-    }
+        !std::getenv("SDL_VIDEODRIVER"))
+        return noDisplay();
 #endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::cerr << kNoDisplay;
-        return 1;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return noDisplay();
     VideoSystem video;
-    if (!displayUsable()) {
-        std::cerr << kNoDisplay;
-        return 1;
-    }
+    if (!displayUsable()) return noDisplay();
+    if (!checksPass()) return 2;
+
+    // A software renderer draws into the window's surface; by default SDL shows
+    // that surface through an OpenGL texture, which on a machine without a GPU
+    // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
+    // Set before the sound worker starts: SDL's hints are not for two threads.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // Sound before the first scene, so its play-on-start sources are heard; the
+    // device itself opens meanwhile on a worker.
+    auto output = std::make_unique<DeferredOutput>(
+        &openMixer, [](const std::string& error) { log::warn("playing without sound: " + error); });
+    SoundSettled settled{*output};
+    engine.setAudio(
+        std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(output)));
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int width = 1280, height = 720;
@@ -190,10 +192,6 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    // A software renderer draws into the window's surface; by default SDL shows
-    // that surface through an OpenGL texture, which on a machine without a GPU
-    // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 #ifdef __EMSCRIPTEN__
     // The page's loop waits for the browser's animation frames itself (app/MainLoop.cpp):
     // SDL must neither wait inside a frame nor set the browser's frame timing.
@@ -202,6 +200,26 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
 #else
     const Uint32 presenting = SDL_RENDERER_PRESENTVSYNC;
 #endif
+    SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
+    // Making the renderer may take long (OpenGL without a GPU driver is a whole
+    // compiler starting up): meanwhile a worker builds the first scene and
+    // rasterises the pictures of its first frame. Until it is done nothing
+    // else touches the scene, the loader or the clock.
+    RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
+    // Beside the saved progress: read back on the next start instead of made again.
+    // (Not in a page: its files all go to the browser's storage after each save.)
+#ifndef __EMSCRIPTEN__
+    if (engine.store().persistent())
+        drawing.rasterFolder =
+            (std::filesystem::path(engine.store().path()).parent_path() / "rasters").string();
+#endif
+    std::future<FirstScene> first =
+        std::async(kStartupLaunch, [&engine, &firstScene, &drawing, size = engine.viewport()] {
+            FirstScene f;
+            f.scene = engine.loader().load(firstScene, engine.clock());
+            f.art = Renderer::rasteriseAhead(*f.scene, size.width, size.height, drawing);
+            return f;
+        });
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | presenting));
     if (renderer && drawsOnTheCpu(renderer.get())) {
@@ -214,19 +232,11 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
-    SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
-    Renderer drawer(renderer.get(), renderOptionsFor(settings, engine.loader().dataDir()));
-
-    // Sound before the first scene, so its play-on-start sources are heard.
-    std::string audioError;
-    if (auto out = openMixer(audioError))
-        engine.setAudio(
-            std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(out)));
-    else
-        log::warn("playing without sound: " + audioError);
-
+    Renderer drawer(renderer.get(), drawing);
     try {
-        engine.loadNow(firstScene);
+        FirstScene f = first.get();
+        engine.setScene(std::move(f.scene));
+        drawer.adopt(std::move(f.art));
     } catch (const LoadError& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;

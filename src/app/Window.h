@@ -4,6 +4,7 @@
 // folder), pausing while minimised or in the background. Without a display it
 // says how to run headless instead. Not used by the QA harness.
 
+#include <functional>
 #include <string>
 
 namespace pk {
@@ -13,8 +14,9 @@ class Settings;
 struct Options;
 
 /// Runs until the window is closed. Returns 0, 1 when there is no display, 2
-/// when `firstScene` does not load.
+/// when `firstScene` does not load or `checksPass` (the start-up checks, run
+/// meanwhile on a worker; called once, before anything is shown) says no.
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
-              const std::string& firstScene);
+              const std::string& firstScene, const std::function<bool()>& checksPass);
 
 } // namespace pk

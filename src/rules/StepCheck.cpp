@@ -1,11 +1,13 @@
 #include "rules/StepCheck.h"
 
 #include "engine/data/SceneLoader.h"
+#include "engine/render/ParallelFor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 namespace pk {
@@ -104,10 +106,27 @@ std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::str
 }
 
 std::vector<std::string> sceneProblems(const SceneLoader& loader) {
+    // Every scene file is built once: side by side, as the start waits for it.
+    // Each has its own clock and tree; the loader and the registry are only read.
+    std::vector<std::string> names = sceneNames(loader);
+    std::vector<std::vector<std::string>> found(names.size());
+    std::vector<std::exception_ptr> failed(names.size());
+    parallelFor(
+        names.size(),
+        [&](std::size_t i) {
+            try {
+                found[i] = sceneProblems(loader, names[i]);
+            } catch (...) {
+                failed[i] = std::current_exception();
+            }
+        },
+        std::min(4u, workerCount()));
     std::vector<std::string> problems;
-    for (const std::string& name : sceneNames(loader))
-        for (std::string& p : sceneProblems(loader, name))
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (failed[i]) std::rethrow_exception(failed[i]);
+        for (std::string& p : found[i])
             problems.push_back(std::move(p));
+    }
     return problems;
 }
 

@@ -17,6 +17,30 @@ int volumeOf(float gain) {
     return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA's library reports each device it fails to probe on stderr itself, in
+// lines of its own, before SDL tells us; our one "playing without sound" line
+// says what happened. Its error handler is the library's own switch for that,
+// looked up at run time: the game does not link ALSA, SDL loads it.
+void quietAlsa() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    static const bool done = [] {
+        void* alsa = SDL_LoadObject("libasound.so.2"); // kept: the handler stays set
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto set =
+            reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&ignoreAlsa);
+        return set != nullptr;
+    }();
+    (void)done;
+#endif
+}
+
 } // namespace
 
 void MixerOutput::ChunkFree::operator()(Mix_Chunk* c) const {
@@ -25,6 +49,7 @@ void MixerOutput::ChunkFree::operator()(Mix_Chunk* c) const {
 
 std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
     bool ownsAudio = false;
+    quietAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = std::string("no audio: ") + SDL_GetError();

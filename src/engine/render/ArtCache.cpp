@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/RasterFiles.h"
 
 #include <SDL_image.h>
 
@@ -60,11 +61,15 @@ ArtCache::~ArtCache() = default;
 ArtCache::Source& ArtCache::source(const std::string& image) {
     auto it = m_sources.find(image);
     if (it != m_sources.end()) return it->second;
+    return m_sources.emplace(image, readSource(m_assets, image)).first->second;
+}
+
+ArtCache::Source ArtCache::readSource(const AssetCatalogue& assets, const std::string& image) {
     Source s;
-    std::ifstream in(m_assets.fullPath(image), std::ios::binary);
+    std::ifstream in(assets.fullPath(image), std::ios::binary);
     if (!in) {
         s.broken = true;
-        s.reason = "no such file " + m_assets.fullPath(image);
+        s.reason = "no such file " + assets.fullPath(image);
     } else {
         std::ostringstream text;
         text << in.rdbuf();
@@ -78,7 +83,7 @@ ArtCache::Source& ArtCache::source(const std::string& image) {
             s.reason = "not an SVG picture that states its size";
         }
     }
-    return m_sources.emplace(image, std::move(s)).first->second;
+    return s;
 }
 
 const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, bool flipY,
@@ -106,30 +111,31 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
 }
 
-ArtCache::Placement ArtCache::place(const std::string& image, const Source& src, Vec2 pixels,
-                                    bool flipX, bool flipY) const {
+ArtCache::Placement ArtCache::placeIn(int maxSide, const std::string& image, const Source& src,
+                                      Vec2 pixels, bool flipX, bool flipY) {
     float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
     if (!(scale > 0)) scale = 1; // NaN or nothing asked: the picture's own size
     float biggest = std::max(src.natural.x, src.natural.y);
-    int step = scaleStep(std::min(scale, static_cast<float>(m_maxSide) / biggest));
+    int step = scaleStep(std::min(scale, static_cast<float>(maxSide) / biggest));
     float s = stepScale(step);
     Placement p;
-    p.width = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, m_maxSide);
-    p.height = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, m_maxSide);
+    p.width = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, maxSide);
+    p.height = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, maxSide);
     p.key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
     return p;
 }
 
-void ArtCache::prepare(const std::vector<Wish>& wishes) {
-    std::vector<Entry> jobs;
-    std::vector<bool> keep;
+template <class SourceOf, class Cached>
+ArtCache::Jobs ArtCache::plan(const std::vector<Wish>& wishes, int maxSide, SourceOf&& sourceOf,
+                              Cached&& cached) {
+    Jobs jobs;
     std::unordered_map<std::string, bool> seen;
     for (const Wish& w : wishes) {
-        const Source& src = source(w.image); // read here: the workers only look
+        const Source& src = sourceOf(w.image); // read here: the workers only look
         if (src.broken) continue;
-        Placement at = place(w.image, src, w.pixels, w.flipX, w.flipY);
-        if (m_entries.contains(at.key) || !seen.emplace(at.key, true).second) continue;
-        keep.push_back(w.keepPixels);
+        Placement at = placeIn(maxSide, w.image, src, w.pixels, w.flipX, w.flipY);
+        if (cached(at.key) || !seen.emplace(at.key, true).second) continue;
+        jobs.keep.push_back(w.keepPixels);
         Entry e;
         e.kind = Kind::Svg;
         e.image = w.image;
@@ -138,9 +144,14 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
         e.flipX = w.flipX;
         e.flipY = w.flipY;
         e.art.key = at.key;
-        jobs.push_back(std::move(e));
+        jobs.entries.push_back(std::move(e));
     }
-    if (jobs.size() < 2) return; // nothing to share out: picture() does it as before
+    return jobs;
+}
+
+std::vector<SurfacePtr>
+ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
+                       std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files) {
     // The biggest first, so the last few to finish are small ones.
     std::vector<std::size_t> order(jobs.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -149,17 +160,70 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
     std::vector<SurfacePtr> done(jobs.size());
-
     parallelFor(
         jobs.size(),
         [&](std::size_t n) {
             std::size_t i = order[n];
-            done[i] = rasteriseSvg(m_sources.at(jobs[i].image), jobs[i]);
+            const Entry& e = jobs[i];
+            const Source& src = sources.at(e.image);
+            if (files) done[i] = files->load(src.text, e.wantWidth, e.flipX, e.flipY);
+            if (!done[i]) {
+                done[i] = rasteriseSvg(src, e);
+                if (files && done[i])
+                    files->save(src.text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+            }
+            // Looked at here too, not on the thread that will upload it.
+            if (done[i]) jobs[i].art.opaque = isOpaque(done[i].get());
         },
-        workerCount());
-    m_rasterisations += static_cast<int>(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (done[i]) store(std::move(jobs[i]), std::move(done[i]), keep[i]);
+        threads);
+    return done;
+}
+
+void ArtCache::prepare(const std::vector<Wish>& wishes) {
+    Jobs jobs = plan(
+        wishes, m_maxSide,
+        [this](const std::string& image) -> const Source& { return source(image); },
+        [this](const std::string& key) { return m_entries.contains(key); });
+    if (jobs.entries.size() < 2) return; // nothing to share out: picture() does it as before
+    std::vector<SurfacePtr> done = rasteriseAll(m_sources, jobs.entries, workerCount());
+    m_rasterisations += static_cast<int>(jobs.entries.size());
+    for (std::size_t i = 0; i < jobs.entries.size(); ++i)
+        if (done[i]) store(std::move(jobs.entries[i]), std::move(done[i]), jobs.keep[i], true);
+}
+
+ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
+                                         const std::vector<Wish>& wishes,
+                                         const RasterFiles* files) {
+    Ahead ahead;
+    AssetCatalogue assets(dataDir);
+    ahead.jobs = plan(
+        wishes, kMaxSide,
+        [&](const std::string& image) -> const Source& {
+            auto it = ahead.sources.find(image);
+            if (it == ahead.sources.end())
+                it = ahead.sources.emplace(image, readSource(assets, image)).first;
+            return it->second;
+        },
+        [](const std::string&) { return false; });
+    // Half the processors: the thread making the renderer (and its driver's
+    // own threads) must not starve meanwhile.
+    ahead.done =
+        rasteriseAll(ahead.sources, ahead.jobs.entries, std::max(1u, workerCount() / 2), files);
+    if (files) files->trim();
+    return ahead;
+}
+
+void ArtCache::adopt(Ahead ahead) {
+    for (auto& [image, src] : ahead.sources)
+        m_sources.try_emplace(image, std::move(src));
+    // A renderer that allows only smaller textures places pictures otherwise.
+    if (m_maxSide != kMaxSide) return;
+    for (std::size_t i = 0; i < ahead.jobs.entries.size(); ++i) {
+        Entry& e = ahead.jobs.entries[i];
+        if (!ahead.done[i] || m_entries.contains(e.art.key)) continue;
+        ++m_rasterisations;
+        store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i], true);
+    }
 }
 
 const Art& ArtCache::blank(Vec2 pixels) {
@@ -190,13 +254,13 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     return store(std::move(e), std::move(pixels));
 }
 
-const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels) {
+const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown) {
     if (!pixels) {
         e.art.broken = true;
     } else {
         e.texture = upload(m_renderer, pixels.get());
         e.art.texture = e.texture.get();
-        e.art.opaque = isOpaque(pixels.get());
+        if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
         e.art.width = pixels->w;
         e.art.height = pixels->h;
     }

@@ -18,6 +18,8 @@
 
 namespace pk {
 
+class RasterFiles;
+
 /// One raster, owned by the cache that made it. `key` names it uniquely.
 struct Art {
     SDL_Texture* texture = nullptr;
@@ -56,6 +58,19 @@ public:
     /// threads (their textures are made here, on the calling thread), so that
     /// picture() then finds them. Pictures that fail are left to picture().
     void prepare(const std::vector<Wish>& wishes);
+    /// Pictures rasterised before the cache existed: what rasteriseAhead made.
+    struct Ahead;
+    /// What prepare() does on worker threads, done without a cache or a
+    /// renderer (the first frame's pictures, while the window's renderer is
+    /// being made): reads and rasterises the wished pictures, or reads them back
+    /// from `files` (which then keeps those it did not have). Blocks until
+    /// done; call it on a worker. Pictures that fail are left to picture().
+    static Ahead rasteriseAhead(const std::string& dataDir, const std::vector<Wish>& wishes,
+                                const RasterFiles* files = nullptr);
+    /// Makes the textures of pictures rasterised ahead (here, on the calling
+    /// thread), so that picture() and prepare() find them. None are taken when
+    /// this renderer's textures may not be as big as rasteriseAhead assumed.
+    void adopt(Ahead ahead);
     /// A white rectangle of about `pixels` (pictureless sprites that need effects).
     const Art& blank(Vec2 pixels);
     /// A soft white disc `diameter` pixels across (particles without a picture).
@@ -94,24 +109,51 @@ private:
         std::string key;
         int width = 1, height = 1;
     };
+    /// Wished pictures to rasterise: those not cached (`cached`) nor wished twice.
+    struct Jobs {
+        std::vector<Entry> entries;
+        std::vector<bool> keep;
+    };
     Source& source(const std::string& image);
+    static Source readSource(const AssetCatalogue& assets, const std::string& image);
     Placement place(const std::string& image, const Source& src, Vec2 pixels, bool flipX,
-                    bool flipY) const;
-    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false);
+                    bool flipY) const {
+        return placeIn(m_maxSide, image, src, pixels, flipX, flipY);
+    }
+    static Placement placeIn(int maxSide, const std::string& image, const Source& src, Vec2 pixels,
+                             bool flipX, bool flipY);
+    template <class SourceOf, class Cached>
+    static Jobs plan(const std::vector<Wish>& wishes, int maxSide, SourceOf&& sourceOf,
+                     Cached&& cached);
+    /// Rasterises every job on up to `threads` threads, the biggest first
+    /// (through `files` when given), and notes which came out opaque.
+    static std::vector<SurfacePtr>
+    rasteriseAll(const std::unordered_map<std::string, Source>& sources, std::vector<Entry>& jobs,
+                 unsigned threads, const RasterFiles* files = nullptr);
+    /// `opaqueKnown`: e.art.opaque already says whether the pixels are opaque.
+    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false, bool opaqueKnown = false);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);
     SurfacePtr rasterise(const Entry& e);
     static SurfacePtr rasteriseSvg(const Source& src, const Entry& e);
 
+    static constexpr int kMaxSide = 4096; ///< unless the renderer allows less
+
     SDL_Renderer* m_renderer;
     AssetCatalogue m_assets;
-    int m_maxSide = 4096;
+    int m_maxSide = kMaxSide;
     std::unordered_map<std::string, Source> m_sources;
     std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
     BudgetedMap<Entry> m_entries;
     int m_frames = 0;
     int m_rasterisations = 0;
+};
+
+struct ArtCache::Ahead {
+    std::unordered_map<std::string, Source> sources;
+    Jobs jobs;
+    std::vector<SurfacePtr> done; ///< by job; null where rasterising failed
 };
 
 /// The length in raster steps nearest to `pixels` (at least 1).

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Masks.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/RasterFiles.h"
 #include "engine/render/Resample.h"
 #include "engine/scene/Scene.h"
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 namespace pk {
 namespace {
@@ -151,22 +153,10 @@ void Renderer::draw(const Scene& scene) {
     // them as filled rectangles): without this their alpha would be ignored.
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
 
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    View view = View::of(scene);
-    Layer world;
-    float ax = view.zoom * fw / Viewport::kDesignWidth,
-          dy = -view.zoom * fh / Viewport::kDesignHeight;
-    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
-    world.pixelsPerUnitX = std::fabs(ax);
-    world.pixelsPerUnitY = std::fabs(dy);
-    Layer ui;
-    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
-                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
-    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
-    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
-
+    Layer world, ui;
+    layersOf(scene, w, h, world, ui);
     DrawList list = collectDrawList(scene);
-    if (fresh) prepare(list, world, ui);
+    if (fresh) m_art.prepare(wishesOf(list, world, ui));
     double seconds = scene.clock().now();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
@@ -177,7 +167,22 @@ void Renderer::draw(const Scene& scene) {
     m_budget.endFrame(fresh);
 }
 
-void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui) {
+void Renderer::layersOf(const Scene& scene, int w, int h, Layer& world, Layer& ui) {
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    View view = View::of(scene);
+    float ax = view.zoom * fw / Viewport::kDesignWidth,
+          dy = -view.zoom * fh / Viewport::kDesignHeight;
+    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
+    world.pixelsPerUnitX = std::fabs(ax);
+    world.pixelsPerUnitY = std::fabs(dy);
+    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
+                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
+    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
+    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
+}
+
+std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer& world,
+                                               const Layer& ui) {
     std::vector<ArtCache::Wish> wishes;
     for (const auto& [items, layer] : {std::pair{&list.world, &world}, std::pair{&list.ui, &ui}})
         for (const DrawItem& item : *items) {
@@ -188,13 +193,28 @@ void Renderer::prepare(const DrawList& list, const Layer& world, const Layer& ui
             if (s.image.empty() || color.a <= 0.5f / 255) continue;
             SpriteView v =
                 SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
-            // What drawSprite bakes on the CPU from the raster's pixels.
+            // What drawSprite bakes on the CPU from the raster's pixels (not the alpha).
             SDL_Color tint = toSdl(color);
-            bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
             bool baked = !white || dissolveStep(s.dissolve) > 0 || (!v.upright && !s.jelly);
             if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked});
         }
-    m_art.prepare(wishes);
+    return wishes;
+}
+
+ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int height,
+                                         const RenderOptions& options) {
+    if (width <= 0 || height <= 0) return {};
+    Layer world, ui;
+    layersOf(scene, width, height, world, ui);
+    std::optional<RasterFiles> files;
+    if (!options.rasterFolder.empty()) files.emplace(options.rasterFolder);
+    return ArtCache::rasteriseAhead(options.dataDir, wishesOf(collectDrawList(scene), world, ui),
+                                    files ? &*files : nullptr);
+}
+
+void Renderer::adopt(ArtCache::Ahead ahead) {
+    m_art.adopt(std::move(ahead));
 }
 
 void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
@@ -269,18 +289,23 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         return;
     }
     // Everything that changes the picture's pixels is done once on the CPU and
-    // cached: mask holes, the tint (so the quad is copied untinted, which the
-    // software back end does several times faster), the dissolve, and a turn
-    // that isn't upright (textured triangles are slow there too).
-    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // cached: mask holes, the colour of the tint (so the quad is copied
+    // uncoloured, which the software back end does several times faster), the
+    // dissolve, and a turn that isn't upright (textured triangles are slow
+    // there too). The alpha is not: a fade goes through a new alpha every
+    // frame, and the quad's own alpha (every back end's alpha modulation)
+    // shows it without a texture made for each.
+    SDL_Color shade{tint.r, tint.g, tint.b, 255};
+    SDL_Color fade{255, 255, 255, tint.a};
+    bool white = shade.r == 255 && shade.g == 255 && shade.b == 255;
     bool turn = !upright && !s.jelly;
     if (white && step == 0 && shapes.empty() && !turn) {
-        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, tint, seconds);
+        drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, base, fade, seconds);
         return;
     }
     char tag[96];
-    std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x%02x|m%zx", step, tint.r, tint.g, tint.b,
-                  tint.a, maskHash);
+    std::snprintf(tag, sizeof tag, "|d%d|t%02x%02x%02x|m%zx", step, shade.r, shade.g, shade.b,
+                  maskHash);
     TurnStep turned;
     if (turn) // raster pixels -> screen pixels, to a step so a slow turn reuses its result
         turned = turnStep(toScreen.after({s.size.x / static_cast<float>(base->width), 0, 0,
@@ -292,7 +317,7 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
         SurfacePtr copy = mirrored(px, false, false);
         if (!copy) return nullptr;
         cutMasks(copy.get(), shapes);
-        tintPixels(copy.get(), tint);
+        tintPixels(copy.get(), shade);
         dissolve(copy.get(), step);
         return turn ? resample(copy.get(), linear) : std::move(copy);
     });
@@ -308,11 +333,10 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
                                               (1 - s.pivot.y) * static_cast<float>(base->height)});
         ResampleBox box = resampleBox(linear, base->width, base->height);
         blit(*baked, std::round(pivot.x - fromCorner.x + static_cast<float>(box.left)),
-             std::round(pivot.y - fromCorner.y + static_cast<float>(box.top)),
-             {255, 255, 255, 255});
+             std::round(pivot.y - fromCorner.y + static_cast<float>(box.top)), fade);
         return;
     }
-    drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, {255, 255, 255, 255}, seconds);
+    drawQuadOrJelly(item, toScreen, lo, mirrorX, mirrorY, baked, fade, seconds);
 }
 
 void Renderer::drawQuadOrJelly(const DrawItem& item, const Map2D& toScreen, Vec2 lo, bool mirrorX,

@@ -40,6 +40,8 @@ struct RenderOptions {
     std::string fontFile;                                ///< from findFont(); empty: no text
     Color background{0.992f, 0.953f, 0.882f, 1};         ///< tiles; scenes cover it anyway
     std::size_t cacheBytes = CacheBudget::kDefaultBytes; ///< rasters, effects and texts together
+    /// Where rasteriseAhead keeps the first frame's rasters between runs; empty: nowhere.
+    std::string rasterFolder;
 };
 
 class Renderer {
@@ -55,6 +57,15 @@ public:
     /// drops the cached pictures it did not draw. Does not present.
     void draw(const Scene& scene);
 
+    /// The pictures the first frame of `scene` at `width` x `height` pixels will
+    /// draw, rasterised on worker threads before any renderer exists (while the
+    /// window's renderer is being made). Blocks until done; for adopt(). Reads
+    /// the scene: nothing else may change it meanwhile.
+    static ArtCache::Ahead rasteriseAhead(const Scene& scene, int width, int height,
+                                          const RenderOptions& options);
+    /// Takes pictures rasterised ahead, so the next draw need not make them.
+    void adopt(ArtCache::Ahead ahead);
+
     /// Geometry calls of the last frame (benchmarks).
     int drawCalls() const { return m_drawCalls; }
     const ArtCache& art() const { return m_art; }
@@ -68,8 +79,12 @@ private:
     };
     struct Quad;
 
-    /// Rasterises the pictures of a new scene or size side by side beforehand.
-    void prepare(const DrawList& list, const Layer& world, const Layer& ui);
+    /// The world's and the interface's layers of `scene` on a w x h target.
+    static void layersOf(const Scene& scene, int w, int h, Layer& world, Layer& ui);
+    /// The pictures a frame draws: a new scene's or size's are rasterised side
+    /// by side beforehand.
+    static std::vector<ArtCache::Wish> wishesOf(const DrawList& list, const Layer& world,
+                                                const Layer& ui);
     void drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds);
     void drawSprite(const DrawItem& item, const Layer& layer, double seconds,
                     const std::vector<const DrawItem*>& masks);

@@ -88,6 +88,36 @@ TEST_F(Rasters, ClearMakesEveryRasterAgain) {
     EXPECT_EQ(cache.rasterisations(), 2);
 }
 
+// What the window does while its renderer is being made: the same pictures,
+// rasterised without a cache, then taken by one.
+TEST_F(Rasters, PicturesRasterisedAheadAreTakenAsTheyAre) {
+    std::vector<ArtCache::Wish> wishes;
+    for (int i = 0; i < 6; ++i) {
+        std::string name = art.write("a" + std::to_string(i) + ".svg", test::kHalvesSvg);
+        wishes.push_back({name, {40.0f + 10 * static_cast<float>(i), 40}, i % 2 == 0, false});
+    }
+    wishes.push_back({"art/missing.svg", {50, 50}, false, false});
+    cache.picture(wishes[0].image, wishes[0].pixels, wishes[0].flipX, false, "/first");
+    cache.adopt(ArtCache::rasteriseAhead(art.dir(), wishes));
+    EXPECT_EQ(cache.size(), 6u) << "one already there, five taken, none for a missing file";
+    EXPECT_EQ(logs.errors, 0) << "a missing picture is reported when it is drawn";
+
+    ArtCache serial{canvas.renderer(), art.dir()};
+    int taken = cache.rasterisations();
+    for (std::size_t i = 0; i < 6; ++i) {
+        const ArtCache::Wish& w = wishes[i];
+        const Art& a = cache.picture(w.image, w.pixels, w.flipX, w.flipY, "/a");
+        const Art& b = serial.picture(w.image, w.pixels, w.flipX, w.flipY, "/a");
+        EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.opaque, b.opaque);
+        EXPECT_TRUE(a.texture && !a.broken);
+    }
+    EXPECT_EQ(cache.rasterisations(), taken) << "drawing found every picture made ahead";
+    cache.picture("art/missing.svg", {50, 50}, false, false, "/gone");
+    EXPECT_EQ(logs.errors, 1);
+}
+
 } // namespace
 } // namespace pk
 

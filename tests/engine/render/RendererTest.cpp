@@ -378,6 +378,25 @@ TEST_F(Drawing, ArtIsRasterisedAgainWhenTheTargetChangesSize) {
     EXPECT_TRUE(near(big.pixel(640 - 101, 360), kWhite));
 }
 
+TEST_F(Drawing, AFirstFrameRasterisedAheadIsDrawnWithoutRasterisingAgain) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    std::string white = art.write("white.svg", test::kWhiteSvg);
+    picture("pic", halves, {-2, 0, 0});
+    picture("small", white, {2, 0, 0}, {1, 1}).sprite->color = {1, 0.5f, 0.5f, 1};
+    picture("mirrored", halves, {0, 2, 0}).sprite->flipX = true;
+    SoftwareCanvas fresh(kWidth, kHeight);
+    Renderer r(fresh.renderer(), options());
+    r.adopt(Renderer::rasteriseAhead(scene(), kWidth, kHeight, options()));
+    int ahead = r.art().rasterisations();
+    EXPECT_EQ(ahead, 3);
+    r.draw(scene());
+    EXPECT_EQ(r.art().rasterisations(), ahead);
+    draw(); // the same frame drawn the ordinary way
+    for (int y = 0; y < kHeight; y += 7)
+        for (int x = 0; x < kWidth; x += 7)
+            ASSERT_TRUE(near(fresh.pixel(x, y), canvas.pixel(x, y), 0.005f)) << x << "," << y;
+}
+
 TEST_F(Drawing, ScreenshotPngHoldsTheDrawnFrame) {
     rect("r", kRed);
     draw();

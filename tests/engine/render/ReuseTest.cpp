@@ -1,5 +1,5 @@
 // What the renderer makes again and what it reuses: a picture turning by less
-// than a step, a text turning, a frame drawn twice.
+// than a step, a text turning, a frame drawn twice, a picture fading.
 
 #include "RenderFixture.h"
 
@@ -62,6 +62,51 @@ TEST_F(Reuse, AFrameDrawnAgainMakesNothingNew) {
         draw();
     EXPECT_EQ(renderer->art().rasterisations(), rasters);
     EXPECT_EQ(made(), effects);
+}
+
+// A fade passes through a new alpha every frame: the quad's alpha shows it, so
+// no texture is made for each step, whatever else the picture is baked with.
+TEST_F(Reuse, AFadeMakesNoTextureForEachAlpha) {
+    struct Case {
+        const char* name;
+        Color color;
+        float turn;
+        int bakedOnce; ///< effect textures the first frame makes
+    };
+    const Case cases[] = {
+        {"plain", {1, 1, 1, 1}, 0, 0},
+        {"tinted", {1, 0.5f, 0.5f, 1}, 0, 1},
+        {"turned", {1, 1, 1, 1}, 33, 1},
+    };
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& o = picture(c.name, halves, {0, 0, 0});
+        o.setLocalEuler({0, 0, c.turn});
+        o.sprite->color = c.color;
+        int before = made();
+        draw();
+        EXPECT_EQ(made(), before + c.bakedOnce);
+        for (int i = 1; i <= 20; ++i) {
+            o.sprite->color.a = 1 - 0.05f * static_cast<float>(i);
+            draw();
+        }
+        EXPECT_EQ(made(), before + c.bakedOnce);
+        o.setActive(false);
+    }
+}
+
+TEST_F(Reuse, AFadedPictureShowsThroughAsTheBakedOneDid) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    SceneObject& plain = picture("plain", halves, {-3, 0, 0});
+    plain.sprite->color = {1, 1, 1, 0.5f};
+    SceneObject& tinted = picture("tinted", halves, {3, 0, 0});
+    tinted.sprite->color = {1, 0.5f, 0.5f, 0.5f};
+    draw();
+    // Half of the red half over the white ground.
+    EXPECT_TRUE(test::near(at({-3.5f, 0}), {1, 0.5f, 0.5f, 1})) << test::describe(at({-3.5f, 0}));
+    // The blue half tinted to half its blue, then half of that over white.
+    EXPECT_TRUE(test::near(at({3.5f, 0}), {0.5f, 0.5f, 0.75f, 1})) << test::describe(at({3.5f, 0}));
 }
 
 } // namespace
