@@ -62,6 +62,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
         Services::validate(*settings);
         pictureCacheBytes(*settings);
+        (void)fitSetting(*settings);
         (void)idleHintSeconds(*settings);
         (void)checkedFont(*settings, options.dataDir);
     } catch (const std::exception& e) {
@@ -75,6 +76,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     if (extraScripts) extraScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
+    engine.viewport().fit = fitSetting(*settings);
     // Every step a table or scene file names must exist before a child plays.
     // Loading every scene file to see takes a while: in a window it goes on,
     // with opening the store once it has passed, while SDL starts, and its
@@ -109,6 +111,8 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         Services services(engine, *settings, "");
         setUrlOpeningEnabled(false);
         installGameHooks(harnessHooks());
+        engine.viewport().width = options.width;
+        engine.viewport().height = options.height;
         HeadlessScreenshots screenshots(engine, renderOptionsFor(*settings, options.dataDir));
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace pk {
@@ -8,7 +9,7 @@ std::string usage() {
     return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
            "                     [--scene NAME] [--quit-after-first-frame] [--tour]\n"
            "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
-           "                     [--settings FILE] --script FILE|-\n"
+           "                     [--settings FILE] [--size WxH] --script FILE|-\n"
            "       pizza-kitchen --help\n"
            "From a checkout, ./play builds the game and passes these options on.\n";
 }
@@ -44,7 +45,19 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.tour = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
-        else if (a == "--fps")
+        else if (a == "--size") {
+            const std::string& v = value();
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' ||
+                w < kMinWindowSide || w > kMaxWindowSide || h < kMinWindowSide ||
+                h > kMaxWindowSide)
+                throw std::invalid_argument(
+                    "--size: expected WxH, each from " + std::to_string(kMinWindowSide) + " to " +
+                    std::to_string(kMaxWindowSide) + ", like 1024x768; got '" + v + "'");
+            o.width = w;
+            o.height = h;
+        } else if (a == "--fps")
             o.fps = static_cast<int>(number(1));
         else if (a == "--seed")
             o.seed = static_cast<std::uint64_t>(number(0));

@@ -17,6 +17,7 @@ struct Options {
     bool tour = false; ///< windowed: visit every scene at random, then log the memory
     bool help = false; ///< --help: print the usage and exit 0
     int fps = 60;
+    int width = 1280, height = 720; ///< headless: the screen's size in pixels (--size WxH)
     std::optional<std::uint64_t> seed;
     std::string dataDir = "data";
     std::string storePath; ///< empty: the user's data folder (windowed) or a temp file (headless)
@@ -24,6 +25,9 @@ struct Options {
     std::string scriptPath;   ///< "-" = stdin
     std::string startScene;   ///< empty: the app's first scene
 };
+
+/// A window side the game is drawn at, in pixels (--size, the harness's `set size`).
+inline constexpr int kMinWindowSide = 16, kMaxWindowSide = 8192;
 
 /// Parses argv; throws std::invalid_argument with a one-line reason.
 Options parseOptions(const std::vector<std::string>& args);

@@ -21,12 +21,21 @@ std::size_t pictureCacheBytes(const Settings& settings) {
     return static_cast<std::size_t>(mb) << 20;
 }
 
+Fit fitSetting(const Settings& settings) {
+    if (!settings.has("fit")) return Fit::Expand;
+    std::string name = settings.string("fit");
+    if (std::optional<Fit> fit = fitNamed(name)) return *fit;
+    throw std::invalid_argument("setting fit: expected \"expand\" or \"stretch\", got \"" + name +
+                                "\"");
+}
+
 RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir) {
     RenderOptions o;
     o.dataDir = dataDir;
     std::string font = settings.has("font") ? settings.string("font") : "";
     o.fontFile = findFont(font, dataDir);
     o.cacheBytes = pictureCacheBytes(settings);
+    o.fit = fitSetting(settings);
     return o;
 }
 
@@ -41,8 +50,12 @@ HeadlessScreenshots::~HeadlessScreenshots() {
 
 bool HeadlessScreenshots::take(const std::string& path) {
     if (!m_engine.hasScene()) return false;
-    if (!m_canvas) {
-        m_canvas = std::make_unique<SoftwareCanvas>(kWidth, kHeight);
+    // The screen the harness plays on: a `set size` since the last picture
+    // makes a canvas of the new size.
+    const Viewport& vp = m_engine.viewport();
+    if (!m_canvas || m_canvas->width() != vp.width || m_canvas->height() != vp.height) {
+        m_renderer.reset();
+        m_canvas = std::make_unique<SoftwareCanvas>(vp.width, vp.height);
         m_renderer = std::make_unique<Renderer>(m_canvas->renderer(), m_options);
     }
     m_renderer->draw(m_engine.scene());

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the running game: how the app sets up its Renderer from the
 // settings, and the QA harness's `screenshot FILE`, drawn by the software back
-// end at 1280 x 720 so it works without a display. The window's F12 lives in
+// end at the harness's screen size (1280 x 720 unless --size or `set size` say
+// otherwise) so it works without a display. The window's F12 lives in
 // Window.cpp. Not a recording tool: one frame per call.
 
 #include "engine/render/Renderer.h"
@@ -19,6 +20,11 @@ class SoftwareCanvas;
 /// std::invalid_argument for a size the game cannot run well with.
 std::size_t pictureCacheBytes(const Settings& settings);
 
+/// The setting fit: "expand" (the default: the design area scaled evenly, the
+/// scene's margin beyond it) or "stretch" (stretched to the window); throws
+/// std::invalid_argument for anything else.
+Fit fitSetting(const Settings& settings);
+
 /// The renderer's options for this run: pictures under `dataDir`, the font from
 /// the `font` setting (else the default rounded font).
 RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir);
@@ -27,6 +33,7 @@ RenderOptions renderOptionsFor(const Settings& settings, const std::string& data
 /// The canvas is made at the first screenshot, so runs without any pay nothing.
 class HeadlessScreenshots {
 public:
+    /// The harness's screen unless --size or `set size` give another.
     static constexpr int kWidth = 1280, kHeight = 720;
 
     HeadlessScreenshots(Engine& engine, RenderOptions options);

@@ -1,9 +1,12 @@
 #include "input/HintTarget.h"
 
 #include "core/GameManager.h"
+#include "engine/input/CameraView.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/input/Viewport.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/scene/Script.h"
 #include "rules/DropRules.h"
 #include "rules/ToppingHint.h"
@@ -13,13 +16,22 @@
 namespace pk {
 namespace {
 
-// The box in the design area.
+// The screen the scene is shown on (the design area's own when no engine runs it).
+Viewport screenOf(const Scene& scene) {
+    return scene.runByEngine() ? scene.services().pointerEvent().camera.viewport : Viewport{};
+}
+
+// The box in the design area, where it is drawn: an anchored button keeps its
+// corner of the screen.
 Rect inDesign(const Scene& scene, const SceneObject& o, Rect box) {
-    if (o.isInterface()) return box;
-    const View view = View::of(scene);
-    Vec2 lo = view.worldToDesign({box.minX, box.minY}),
-         hi = view.worldToDesign({box.maxX, box.maxY});
-    return {lo.x, lo.y, hi.x, hi.y};
+    const CameraView camera{screenOf(scene), View::of(scene)};
+    Vec2 shift = camera.shiftOf(o);
+    Vec2 lo{box.minX, box.minY}, hi{box.maxX, box.maxY};
+    if (!o.isInterface()) {
+        lo = camera.view.worldToDesign(lo);
+        hi = camera.view.worldToDesign(hi);
+    }
+    return {lo.x + shift.x, lo.y + shift.y, hi.x + shift.x, hi.y + shift.y};
 }
 
 // Where a finger would touch it: its enabled hit areas, else its picture, as the
@@ -50,9 +62,10 @@ HintTarget between(std::string from, Rect fromBox, std::string to, Rect toBox) {
     return {std::move(from), std::move(to), fromBox.center() + g, toBox.center() + g, g};
 }
 
-bool onScreen(Vec2 design) {
-    return std::abs(design.x) < Viewport::kDesignWidth / 2 &&
-           std::abs(design.y) < Viewport::kDesignHeight / 2;
+// Within the screen: the design area, and the margin a screen of another shape shows.
+bool onScreen(const Scene& scene, Vec2 design) {
+    const Vec2 shown = screenOf(scene).shownSize();
+    return std::abs(design.x) < shown.x / 2 && std::abs(design.y) < shown.y / 2;
 }
 
 bool usable(const SceneObject* o) {
@@ -72,7 +85,7 @@ std::optional<HintTarget> offered(const Scene& scene) {
             if (!target) return;
             HintTarget t =
                 between(o.name(), touchBox(scene, o), target->name(), dropBox(scene, *target));
-            if (onScreen(t.fromPoint) && onScreen(t.toPoint)) found = std::move(t);
+            if (onScreen(scene, t.fromPoint) && onScreen(scene, t.toPoint)) found = std::move(t);
         },
         true);
     return found;
@@ -93,7 +106,7 @@ std::optional<HintTarget> topping(const Scene& scene) {
         toBox = touchBox(scene, *to);
     }
     HintTarget t = between(tap.from, fromBox, tap.to, toBox);
-    if (!onScreen(t.fromPoint) || !onScreen(t.toPoint)) return std::nullopt;
+    if (!onScreen(scene, t.fromPoint) || !onScreen(scene, t.toPoint)) return std::nullopt;
     return t;
 }
 
@@ -108,7 +121,7 @@ std::optional<HintTarget> findHintTarget(const Scene& scene, const HintSources& 
         if (!usable(b)) continue;
         const Rect box = touchBox(scene, *b);
         HintTarget t = between(name, box, "", box);
-        if (onScreen(t.fromPoint)) return t;
+        if (onScreen(scene, t.fromPoint)) return t;
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace pk {
@@ -87,6 +88,34 @@ TEST(PictureCacheSetting, IsMegabytesWithinAWorkableRangeAndDefaultsTo64) {
             EXPECT_EQ(pictureCacheBytes(settings), c.bytes);
         else
             EXPECT_ANY_THROW(pictureCacheBytes(settings));
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(FitSetting, IsExpandByDefaultOrStretchAndNothingElse) {
+    struct Case {
+        const char* json;
+        std::optional<Fit> fit; // none: refused
+    } cases[] = {
+        {R"({})", Fit::Expand},
+        {R"({"fit": "expand"})", Fit::Expand},
+        {R"({"fit": "stretch"})", Fit::Stretch},
+        {R"({"fit": "Stretch"})", std::nullopt},
+        {R"({"fit": "letterbox"})", std::nullopt},
+        {R"({"fit": 1})", std::nullopt},
+    };
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("pk-fit-setting-" + std::to_string(::getpid()) + ".json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(file) << c.json;
+        Settings settings = Settings::load(file.string());
+        if (c.fit) {
+            EXPECT_EQ(fitSetting(settings), *c.fit);
+            EXPECT_EQ(renderOptionsFor(settings, "data").fit, *c.fit) << "the renderer fits alike";
+        } else {
+            EXPECT_ANY_THROW(fitSetting(settings));
+        }
     }
     std::filesystem::remove(file);
 }

@@ -23,7 +23,7 @@ Rect aimBounds(const SceneObject& o) {
 }
 
 Vec2 toScreen(const CameraView& camera, const SceneObject& o, Vec2 p) {
-    return o.isInterface() ? camera.designToScreen(p) : camera.worldToScreen(p);
+    return camera.toScreen(o, p);
 }
 
 std::string noneActive(const Names& names) {

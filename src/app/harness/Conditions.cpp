@@ -180,6 +180,12 @@ Seen evaluate(const Condition& c, const Context& x) {
             return known(holds, "at (" + formatNumber(p.x) + ", " + formatNumber(p.y) + ", " +
                                     formatNumber(p.z) + ")");
         });
+    case CK::OnScreen:
+        return forObjects(c, x, [&](const SceneObject& o) {
+            Vec2 p = toScreen(x.engine.camera(), o, aimBounds(o).center());
+            return known(near(p.x, n[0], c.eps) && near(p.y, n[1], c.eps),
+                         "at window pixel (" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")");
+        });
     case CK::Rot:
         return forObjects(c, x, [&](const SceneObject& o) {
             float z = o.localEuler().z;

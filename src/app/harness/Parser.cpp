@@ -1,5 +1,6 @@
 #include "app/harness/Parser.h"
 
+#include "app/Options.h"
 #include "engine/ads/LocalAds.h"
 #include "engine/base/FloatChars.h"
 
@@ -178,6 +179,7 @@ const std::map<std::string, CondForm, std::less<>>& condForms() {
         {"stored", {CK::Stored, 1, 0, "stored KEY"}},
         {"field", {CK::Field, 3, 0, "field NAME OP VALUE"}},
         {"pos", {CK::Pos, 3, 2, "pos NAME X Y [Z] [EPS]"}},
+        {"onscreen", {CK::OnScreen, 3, 1, "onscreen NAME X Y [EPS]"}},
         {"rot", {CK::Rot, 2, 1, "rot NAME Z [EPS]"}},
         {"scale", {CK::Scale, 3, 1, "scale NAME X Y [EPS]"}},
         {"alpha", {CK::Alpha, 2, 1, "alpha NAME A [EPS]"}},
@@ -280,6 +282,7 @@ Condition parseCondition(Tokens t, int line) {
         if (a.size() == 5) c.eps = a.nonNegative(4);
         break;
     case CK::Scale:
+    case CK::OnScreen:
         c.names = a.names(0);
         numbersFrom(1, 2);
         if (a.size() == 4) c.eps = a.nonNegative(3);
@@ -377,7 +380,7 @@ Command parseCommand(Tokens t, int line) {
     } else if (word == "set") {
         if (a.size() == 0)
             a.fail("usage: set store KEY N | set field NAME VALUE | set timescale X | set ads "
-                   "ready|unready|fail");
+                   "ready|unready|fail | set size W H");
         const std::string& what = a.text(0);
         if (what == "store") {
             a.count(3, 3, "set store KEY N");
@@ -395,6 +398,15 @@ Command parseCommand(Tokens t, int line) {
             a.count(2, 2, "set timescale X");
             c.kind = K::SetTimeScale;
             c.number = a.nonNegative(1);
+        } else if (what == "size") {
+            a.count(3, 3, "set size W H");
+            c.kind = K::SetSize;
+            c.count = a.integer(1);
+            c.number = static_cast<double>(a.integer(2));
+            if (c.count < kMinWindowSide || c.count > kMaxWindowSide || c.number < kMinWindowSide ||
+                c.number > kMaxWindowSide)
+                a.fail("a window side is from " + std::to_string(kMinWindowSide) + " to " +
+                       std::to_string(kMaxWindowSide) + " pixels");
         } else if (what == "ads") {
             a.count(2, 2, "set ads ready|unready|fail");
             c.kind = K::SetAds;
@@ -403,7 +415,7 @@ Command parseCommand(Tokens t, int line) {
             if (c.value == "always" || c.value == "never" || !parseAdFill(c.value, fill))
                 a.fail("usage: set ads ready|unready|fail");
         } else {
-            a.fail("unknown setting '" + what + "' (store, field, timescale or ads)");
+            a.fail("unknown setting '" + what + "' (store, field, timescale, ads or size)");
         }
     } else if (word == "util") {
         if (a.size() == 0) a.fail("usage: util OPERATION ARG...");

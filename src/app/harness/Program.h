@@ -30,6 +30,7 @@ struct Condition {
         Stored,
         Field,
         Pos,
+        OnScreen, ///< where the finger would aim at NAME, in window pixels
         Rot,
         Scale,
         Alpha,
@@ -82,6 +83,7 @@ struct Command {
         SetStore,
         SetField,
         SetTimeScale,
+        SetSize, ///< the window's size in pixels: `count` x `number`
         SetAds,
         Util,
         Screenshot,

@@ -145,7 +145,9 @@ void Runner::rub(const Command& c) {
         return;
     }
     Rect box = aimBounds(*target);
-    bool ui = target->isInterface(); // the target may be gone after a frame; the path is fixed now
+    // The target may be gone after a frame; the path is fixed now.
+    bool ui = target->isInterface();
+    Vec2 shift = m_engine.camera().shiftOf(*target);
     Vec2 centre = box.center();
     Vec2 reach{(box.maxX - box.minX) * 0.4f, (box.maxY - box.minY) * 0.4f}; // 80% of the box
     m_at = toScreen(m_engine.camera(), *target, centre);
@@ -160,7 +162,7 @@ void Runner::rub(const Command& c) {
         Vec2 p{centre.x + reach.x * static_cast<float>(std::sin(3 * t)),
                centre.y + reach.y * static_cast<float>(std::sin(2 * t))};
         const CameraView camera = m_engine.camera();
-        m_at = ui ? camera.designToScreen(p) : camera.worldToScreen(p);
+        m_at = camera.designToScreen((ui ? p : camera.view.worldToDesign(p)) + shift);
         m_engine.pointer().moveTo(m_at);
         frames(1);
     }
@@ -312,6 +314,11 @@ void Runner::execute(const Command& c) {
         break;
     case K::SetTimeScale:
         m_engine.setTimeScale(static_cast<float>(c.number));
+        break;
+    case K::SetSize:
+        // A window of another shape, as on a tablet: drawing, touch and aim follow.
+        m_engine.viewport().width = static_cast<int>(c.count);
+        m_engine.viewport().height = static_cast<int>(c.number);
         break;
     case K::SetAds: {
         auto* ads = dynamic_cast<LocalAds*>(AdKits::shared().display);

@@ -11,9 +11,7 @@
 namespace pk::harness {
 namespace {
 
-// The design area, sampled every 5 design pixels: finer than any finger.
-constexpr float kHalfWidth = 6.4f;
-constexpr float kHalfHeight = 3.6f;
+// The screen, sampled every 5 design pixels: finer than any finger.
 constexpr float kStep = 0.05f;
 
 bool touchable(const SceneObject& o) {
@@ -43,18 +41,22 @@ std::optional<std::string> findTouchOverlap(const Engine& engine) {
         true);
     // A real banner opens its advertiser's page when tapped: it counts as touchable.
     std::optional<Rect> banner;
-    if (const SceneObject* strip = scene.tryFind("adBanner")) banner = rendererBounds(*strip);
+    const SceneObject* strip = scene.tryFind("adBanner");
+    if (strip) banner = rendererBounds(*strip);
 
-    for (float y = -kHalfHeight + kStep / 2; y < kHalfHeight; y += kStep) {
-        for (float x = -kHalfWidth + kStep / 2; x < kHalfWidth; x += kStep) {
+    // The whole window: beyond the design area on a window of another shape.
+    const float halfWidth = camera.viewport.shownSize().x / 2;
+    const float halfHeight = camera.viewport.shownSize().y / 2;
+    for (float y = -halfHeight + kStep / 2; y < halfHeight; y += kStep) {
+        for (float x = -halfWidth + kStep / 2; x < halfWidth; x += kStep) {
             Vec2 design{x, y};
             Vec2 world = camera.view.designToWorld(design);
-            const SceneObject* top = pick(scene, world, design);
+            const SceneObject* top = pick(scene, world, design, camera);
             if (!top || !touchable(*top)) continue; // nothing, or a blocker over it
-            if (banner && contains(*banner, design))
+            if (banner && contains(*banner, camera.ownPoint(*strip, design, world)))
                 return "adBanner and " + top->name() + " at " + at(design);
             for (const SceneObject* o : candidates) {
-                if (o == top || !hitAreaContains(*o, o->isInterface() ? design : world)) continue;
+                if (o == top || !hitAreaContains(*o, camera.ownPoint(*o, design, world))) continue;
                 return top->name() + " and " + o->name() + " at " + at(design);
             }
         }

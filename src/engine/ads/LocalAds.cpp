@@ -249,6 +249,7 @@ void LocalAds::showBannerStrip(bool visible) {
         SceneObject& b = uiRect(s, "adBanner", nullptr, {0, -3.6f + 0.25f}, {12.8f, 0.5f},
                                 rgb(60, 60, 70, 0.92f), kCardOrder - 1);
         b.survivesSceneLoad = true;
+        b.anchor = Vec2{0, -1}; // on the window's bottom edge, as a real banner
         uiLabel(s, "adBannerText", b, {0, 0}, "TEST AD - banner", 0.3f).uiText->color =
             rgb(255, 255, 255);
         m_bannerId = b.id();
@@ -264,11 +265,14 @@ void LocalAds::openCard(AdKind kind, std::function<void(bool)> done) {
     ++m_shown[static_cast<int>(kind)];
     log::info(std::string("test ad shown: ") + kKindNames[static_cast<int>(kind)]);
     bool rewarded = kind == AdKind::Rewarded;
+    // Larger than any window's shape, so the card covers the margins as well.
+    constexpr Vec2 kCover{40, 24};
     SceneObject& card =
-        uiRect(s, "adCard", nullptr, {0, 0}, {12.8f, 7.2f},
+        uiRect(s, "adCard", nullptr, {0, 0}, kCover,
                rewarded ? rgb(40, 70, 120, 0.97f) : rgb(50, 50, 60, 0.97f), kCardOrder);
     card.survivesSceneLoad = true;
-    card.box2dHit = Box2DHit{{0, 0}, {12.8f, 7.2f}, true}; // touches stop here
+    card.anchor = Vec2{};                           // the window's: never cut at the design area
+    card.box2dHit = Box2DHit{{0, 0}, kCover, true}; // touches stop here
     uiLabel(s, "adTitle", card, {0, 1.2f}, "TEST AD", 0.9f).uiText->color = rgb(255, 255, 255);
     uiLabel(s, "adKind", card, {0, 0.2f}, kKindNames[static_cast<int>(kind)], 0.45f).uiText->color =
         rgb(220, 220, 230);
@@ -292,6 +296,8 @@ void LocalAds::openCard(AdKind kind, std::function<void(bool)> done) {
         btn->setActive(false); // appears after kCloseDelay
     }
     btn->box2dHit = Box2DHit{{0, 0}, btn->sprite->size, true};
+    btn->anchor = Vec2{1, 1}; // in the window's top right corner, as a real ad's
+
     m_open.push_back({card.id(), kind, std::move(done)});
 }
 

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 // The scene file's top level and its object tree are read here; the pieces each
 // object is made of are read by the files under loader/.
@@ -30,6 +32,52 @@ void readPaths(Scene& scene, const json& paths, const At& at) {
             convert(points[i], p.item(i), out.emplace_back());
         scene.paths[name] = std::move(out);
     }
+}
+
+// "margin": what shows beyond the design area on a window of another shape.
+void readMargin(Load& load, const json& raw, const At& at) {
+    if (!raw.is_object()) expected(at, "an object of \"color\", \"image\" or \"extend\"", raw);
+    Keys k(&raw, at.src, "/", at.key + ".");
+    Margin& m = load.scene().margin;
+    Color c;
+    if (k.read("color", c)) m.color = c;
+    if (k.read("image", m.image)) load.checkImage(m.image, k.at("image"));
+    if (const json* e = k.get("extend")) {
+        if (e->is_string())
+            m.extend = {e->get<std::string>()};
+        else
+            m.extend = listOf<std::string>(*e, k.at("extend"), "background object names");
+    }
+    k.read("clip", m.clip);
+    k.done();
+    if (!m.color && m.image.empty() && m.extend.empty())
+        at.fail("give a \"color\", an \"image\" or the background to \"extend\"");
+    At extendAt = k.at("extend");
+    for (const std::string& name : m.extend)
+        load.later([&load, extendAt, name] {
+            std::vector<SceneObject*> found = load.scene().findAll(name);
+            if (found.empty()) extendAt.fail("no object named '" + name + "' to extend");
+            if (!found.front()->sprite || found.front()->sprite->image.empty())
+                extendAt.fail("'" + name + "' has no picture to extend");
+        });
+}
+
+// "anchor": the window corner or edge an object keeps to.
+void readAnchor(Keys& k, SceneObject& o) {
+    std::string name;
+    if (!k.read("anchor", name)) return;
+    static constexpr std::pair<std::string_view, Vec2> kAnchors[] = {
+        {"topLeft", {-1, 1}},     {"top", {0, 1}},     {"topRight", {1, 1}},
+        {"left", {-1, 0}},        {"window", {0, 0}},  {"right", {1, 0}},
+        {"bottomLeft", {-1, -1}}, {"bottom", {0, -1}}, {"bottomRight", {1, -1}}};
+    for (const auto& [n, v] : kAnchors)
+        if (n == name) {
+            o.anchor = v;
+            return;
+        }
+    k.at("anchor").fail("expected topLeft, top, topRight, left, window, right, bottomLeft, "
+                        "bottom or bottomRight, got \"" +
+                        name + "\"");
 }
 
 // The keys every object may have, then its parts and scripts.
@@ -61,6 +109,7 @@ void readObjectKeys(Load& load, Keys& k, SceneObject& o) {
         o.setLocalEuler(euler);
     }
     k.read("ui", o.ui);
+    readAnchor(k, o);
     if (k.read("survives", o.survivesSceneLoad) && o.survivesSceneLoad && o.parent())
         k.at("survives").fail("only a top-level object can survive a scene load");
     k.read("comment", text);
@@ -128,6 +177,7 @@ std::unique_ptr<Scene> build(const std::string& dataDir, const ScriptRegistry& r
                             *expectedName + "', not '" + name + "'");
     const json& objects = list(top.need("objects"), top.at("objects"), "objects");
     const json* paths = top.get("paths");
+    const json* margin = top.get("margin");
     std::string comment;
     top.read("comment", comment);
     top.done();
@@ -135,6 +185,7 @@ std::unique_ptr<Scene> build(const std::string& dataDir, const ScriptRegistry& r
     auto scene = std::make_unique<Scene>(name, clock);
     load.setScene(*scene);
     if (paths) readPaths(*scene, *paths, top.at("paths"));
+    if (margin) readMargin(load, *margin, top.at("margin"));
     for (std::size_t i = 0; i < objects.size(); ++i)
         buildObject(load, objects[i], top.at("objects").item(i), nullptr, "", 0);
     load.finish();

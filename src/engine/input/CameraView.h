@@ -1,8 +1,10 @@
 #pragma once
 // The one conversion between window pixels and the world: the window's viewport
-// plus the scene's camera (its position, zoom and depth). The pointer, the events
-// handed to pointer handlers and the QA harness's aim all map points through it.
-// Interface elements live in the design area, which the camera does not move.
+// (how the design area fits the window) plus the scene's camera (its position,
+// zoom and depth). The pointer, hit testing, the renderer and the QA harness's
+// aim all map points through it. Interface elements live in the design area,
+// which the camera does not move; an anchored object is shifted on screen
+// towards its window edge (Viewport::anchorShift), the same for drawing and touch.
 
 #include "engine/base/Math.h"
 #include "engine/input/Viewport.h"
@@ -10,6 +12,7 @@
 namespace pk {
 
 class Scene;
+class SceneObject;
 
 struct CameraView {
     Viewport viewport;
@@ -30,6 +33,21 @@ struct CameraView {
     Vec2 worldToScreen(Vec2 w) const { return viewport.designToScreen(view.worldToDesign(w)); }
     Vec2 screenToDesign(Vec2 px) const { return viewport.screenToDesign(px); }
     Vec2 designToScreen(Vec2 d) const { return viewport.designToScreen(d); }
+
+    /// How far (design units) `o` is drawn from where its transform puts it: its
+    /// anchor's shift, (0, 0) for an object without one.
+    Vec2 shiftOf(const SceneObject& o) const;
+    /// A point in `o`'s own space (the design area for interface elements, the
+    /// world otherwise) -> the window pixel it is drawn at, its anchor included.
+    Vec2 toScreen(const SceneObject& o, Vec2 p) const;
+    /// A window pixel -> the point of `o`'s own space drawn there.
+    Vec2 fromScreen(const SceneObject& o, Vec2 px) const {
+        return ownPoint(o, screenToDesign(px), screenToWorld(px));
+    }
+    /// The point of `o`'s own space drawn at the design-area point `design`;
+    /// `world` is that point under the camera (what an unanchored object is
+    /// tested at, unchanged).
+    Vec2 ownPoint(const SceneObject& o, Vec2 design, Vec2 world) const;
 };
 
 } // namespace pk

@@ -1,5 +1,6 @@
 #include "engine/input/HitTest.h"
 
+#include "engine/input/CameraView.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
 
@@ -52,7 +53,10 @@ bool hitAreaContains(const SceneObject& o, Vec2 point) {
     return false;
 }
 
-SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design) {
+namespace {
+
+// `pointFor(o)` is the touched point in o's own space.
+template <class F> SceneObject* pickBy(const Scene& scene, F pointFor) {
     SceneObject* best = nullptr;
     // (interface, order, -z, scene position): the larger tuple is on top.
     std::tuple<bool, int, float, int> bestKey{};
@@ -62,7 +66,7 @@ SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design) {
             ++position;
             if (o.destroyPending() || !o.anyHitAreaEnabled()) return;
             bool ui = o.isInterface();
-            if (!hitAreaContains(o, ui ? design : world)) return;
+            if (!hitAreaContains(o, pointFor(o, ui))) return;
             std::tuple<bool, int, float, int> key{ui, renderOrder(o), -o.worldPosition().z,
                                                   position};
             if (!best || key > bestKey) {
@@ -72,6 +76,21 @@ SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design) {
         },
         true);
     return best;
+}
+
+} // namespace
+
+SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design) {
+    return pickBy(scene, [&](const SceneObject&, bool ui) { return ui ? design : world; });
+}
+
+SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design, const CameraView& camera) {
+    return pickBy(scene,
+                  [&](const SceneObject& o, bool) { return camera.ownPoint(o, design, world); });
+}
+
+SceneObject* pickOnScreen(const Scene& scene, const CameraView& camera, Vec2 screen) {
+    return pick(scene, camera.screenToWorld(screen), camera.screenToDesign(screen), camera);
 }
 
 } // namespace pk

@@ -9,6 +9,7 @@ namespace pk {
 
 class Scene;
 class SceneObject;
+struct CameraView;
 
 /// True when the world (or, for interface elements, design-area) point lies in
 /// one of the object's enabled hit areas.
@@ -17,5 +18,11 @@ bool hitAreaContains(const SceneObject& o, Vec2 point);
 /// `world` is the point under the camera, `design` the same point in the
 /// design area (for interface elements). Null when nothing is hit.
 SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design);
+
+/// The same, with anchored objects tested where `camera` draws them.
+SceneObject* pick(const Scene& scene, Vec2 world, Vec2 design, const CameraView& camera);
+
+/// The object under window pixel `screen`, seen through `camera`.
+SceneObject* pickOnScreen(const Scene& scene, const CameraView& camera, Vec2 screen);
 
 } // namespace pk

@@ -17,7 +17,7 @@ template <class F> void toScripts(SceneObject& o, const char* handler, F fn) {
 }
 
 SceneObject* under(const Scene& scene, const PointerEvent& e) {
-    return pick(scene, e.world, e.camera.screenToDesign(e.screen));
+    return pickOnScreen(scene, e.camera, e.screen);
 }
 
 } // namespace
@@ -51,6 +51,9 @@ void Pointer::refresh(const Scene& scene, const Viewport& vp) {
 }
 
 void Pointer::dispatch(Scene& scene, const Viewport& vp) {
+    // The screen's size and fit as of this frame, for scripts that place things
+    // on screen between touches (the camera itself moves only with an event).
+    m_event.camera.viewport = vp;
     for (const Queued& q : std::exchange(m_queue, {})) {
         switch (q.kind) {
         case Kind::Down: {

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/input/CameraView.h"
 #include "engine/input/Viewport.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/DrawList.h"
@@ -135,6 +136,17 @@ Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
 
 Renderer::~Renderer() = default;
 
+Renderer::Layer Renderer::Layer::at(const SceneObject& o) const {
+    Vec2 s = camera.shiftOf(o);
+    if (s.x == 0 && s.y == 0) return *this;
+    // The shift is in design units on screen, whatever the camera's zoom.
+    const Viewport::Box box = camera.viewport.designBox();
+    Layer shifted = *this;
+    shifted.toScreen.tx += s.x * box.width / Viewport::kDesignWidth;
+    shifted.toScreen.ty -= s.y * box.height / Viewport::kDesignHeight;
+    return shifted;
+}
+
 void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
@@ -146,20 +158,36 @@ void Renderer::draw(const Scene& scene) {
     m_scene = &scene;
     m_sceneName = scene.name();
     m_drawCalls = 0;
-    SDL_Color bg = toSdl(m_options.background);
+    // Beyond the design area (a window of another shape) the scene's margin colour.
+    const Viewport fitted{w, h, m_options.fit};
+    const Viewport::Box shown = fitted.designBox();
+    bool margin = shown.left > 0 || shown.top > 0;
+    SDL_Color bg =
+        toSdl(margin ? scene.margin.color.value_or(m_options.background) : m_options.background);
     SDL_SetRenderDrawColor(m_target, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(m_target);
     // Pictureless quads take the draw blend mode (the software back end draws
     // them as filled rectangles): without this their alpha would be ignored.
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
 
+    const Viewport::Box& box = shown;
     Layer world, ui;
-    layersOf(scene, w, h, world, ui);
+    layersOf(scene, w, h, m_options.fit, world, ui);
+    // What was parked beyond the design area stays unseen in the margin: the
+    // world is cut at the design area's edge, as a 16:9 screen cuts it.
+    world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
     DrawList list = collectDrawList(scene);
     if (fresh) m_art.prepare(wishesOf(list, world, ui));
     double seconds = scene.clock().now();
+    if (margin) drawMargin(scene, list, world, ui);
+    m_design = box;
+    if (fresh) m_edgeLines.clear();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
+    if (m_clipped) {
+        SDL_RenderSetClipRect(m_target, nullptr);
+        m_clipped = false;
+    }
 
     m_art.endFrame();
     m_text.endFrame();
@@ -167,18 +195,31 @@ void Renderer::draw(const Scene& scene) {
     m_budget.endFrame(fresh);
 }
 
-void Renderer::layersOf(const Scene& scene, int w, int h, Layer& world, Layer& ui) {
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    View view = View::of(scene);
-    float ax = view.zoom * fw / Viewport::kDesignWidth,
-          dy = -view.zoom * fh / Viewport::kDesignHeight;
-    world.toScreen = {ax, 0, 0, dy, fw / 2 - ax * view.center.x, fh / 2 - dy * view.center.y};
+void Renderer::layersOf(const Scene& scene, int w, int h, Fit fit, Layer& world, Layer& ui) {
+    // Both layers map through the one window-to-world conversion (CameraView),
+    // so what is drawn is where a finger touches it.
+    const CameraView camera = CameraView::of(scene, Viewport{w, h, fit});
+    const Viewport::Box box = camera.viewport.designBox();
+    const View& view = camera.view;
+    float ax = view.zoom * box.width / Viewport::kDesignWidth,
+          dy = -view.zoom * box.height / Viewport::kDesignHeight;
+    world.toScreen = {ax,
+                      0,
+                      0,
+                      dy,
+                      box.left + box.width / 2 - ax * view.center.x,
+                      box.top + box.height / 2 - dy * view.center.y};
     world.pixelsPerUnitX = std::fabs(ax);
     world.pixelsPerUnitY = std::fabs(dy);
-    ui.toScreen = {fw / Viewport::kDesignWidth,   0,      0,
-                   -fh / Viewport::kDesignHeight, fw / 2, fh / 2};
-    ui.pixelsPerUnitX = fw / Viewport::kDesignWidth;
-    ui.pixelsPerUnitY = fh / Viewport::kDesignHeight;
+    ui.toScreen = {box.width / Viewport::kDesignWidth,
+                   0,
+                   0,
+                   -box.height / Viewport::kDesignHeight,
+                   box.left + box.width / 2,
+                   box.top + box.height / 2};
+    ui.pixelsPerUnitX = box.width / Viewport::kDesignWidth;
+    ui.pixelsPerUnitY = box.height / Viewport::kDesignHeight;
+    world.camera = ui.camera = camera;
 }
 
 std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer& world,
@@ -191,8 +232,8 @@ std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer
             const SceneObject& o = *item.object;
             Color color = o.toolkitSprite ? times(s.color, o.toolkitSprite->color) : s.color;
             if (s.image.empty() || color.a <= 0.5f / 255) continue;
-            SpriteView v =
-                SpriteView::of(item, layer->toScreen, layer->pixelsPerUnitX, layer->pixelsPerUnitY);
+            Layer at = layer->at(o);
+            SpriteView v = SpriteView::of(item, at.toScreen, at.pixelsPerUnitX, at.pixelsPerUnitY);
             // What drawSprite bakes on the CPU from the raster's pixels (not the alpha).
             SDL_Color tint = toSdl(color);
             bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
@@ -206,7 +247,7 @@ ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int heig
                                          const RenderOptions& options) {
     if (width <= 0 || height <= 0) return {};
     Layer world, ui;
-    layersOf(scene, width, height, world, ui);
+    layersOf(scene, width, height, options.fit, world, ui);
     std::optional<RasterFiles> files;
     if (!options.rasterFolder.empty()) files.emplace(options.rasterFolder);
     return ArtCache::rasteriseAhead(options.dataDir, wishesOf(collectDrawList(scene), world, ui),
@@ -217,7 +258,26 @@ void Renderer::adopt(ArtCache::Ahead ahead) {
     m_art.adopt(std::move(ahead));
 }
 
-void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds) {
+void Renderer::clipToDesignArea(const SceneObject& o) {
+    // The background carried on into the margin is not cut either: a camera
+    // that zooms in shows more of it than the design area.
+    const std::vector<std::string>& extended = o.scene().margin.extend;
+    bool clip = !o.anchorInHierarchy() &&
+                std::find(extended.begin(), extended.end(), o.name()) == extended.end();
+    if (clip == m_clipped) return;
+    m_clipped = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(m_target, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::lround(m_design.left)),
+               static_cast<int>(std::lround(m_design.top)),
+               static_cast<int>(std::lround(m_design.width)),
+               static_cast<int>(std::lround(m_design.height))};
+    SDL_RenderSetClipRect(m_target, &r);
+}
+
+void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds) {
     std::vector<std::size_t> maskIndex;
     std::vector<Box> boxes(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -229,6 +289,9 @@ void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& layer,
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         const SceneObject& o = *item.object;
+        const Layer at = base.at(o);
+        const Layer& layer = at;
+        if (base.clipOutside) clipToDesignArea(o);
         switch (item.kind) {
         case DrawItem::Kind::Sprite:
             masks.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // Draws a scene through an SDL renderer: the window's (GPU or software) or a
 // SoftwareCanvas's, by the same code, so screenshots show what players see.
-// World through the camera over the 12.8 x 7.2 design area stretched to the
-// target, then the interface above it. Not the frame loop, not input.
+// World through the camera over the 12.8 x 7.2 design area fitted to the
+// target (engine/input/CameraView.h), then the interface above it; beyond the
+// design area the scene's margin. Not the frame loop, not input.
 //
 // Sprites are textured quads (SDL_RenderGeometry) with the object's whole
 // transform seen from the front (a turn about y mirrors, a spin about y
@@ -15,6 +16,8 @@
 // overlaps, among the objects under the same top-level object — so a bite cuts
 // the pizza and its toppings but not the table or the room behind them.
 
+#include "engine/input/CameraView.h"
+#include "engine/input/Viewport.h"
 #include "engine/render/ArtCache.h"
 #include "engine/render/CacheBudget.h"
 #include "engine/render/EffectCache.h"
@@ -26,11 +29,13 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pk {
 
 class Scene;
+class SceneObject;
 struct DrawItem;
 struct DrawList;
 struct MaskShape;
@@ -38,6 +43,7 @@ struct MaskShape;
 struct RenderOptions {
     std::string dataDir = "data";                        ///< pictures are named relative to it
     std::string fontFile;                                ///< from findFont(); empty: no text
+    Fit fit = Fit::Expand;                               ///< how the design area fits the target
     Color background{0.992f, 0.953f, 0.882f, 1};         ///< tiles; scenes cover it anyway
     std::size_t cacheBytes = CacheBudget::kDefaultBytes; ///< rasters, effects and texts together
     /// Where rasteriseAhead keeps the first frame's rasters between runs; empty: nowhere.
@@ -76,16 +82,31 @@ private:
     struct Layer {
         Map2D toScreen; ///< layer units (world or design area) -> target pixels
         float pixelsPerUnitX = 100, pixelsPerUnitY = 100;
+        CameraView camera;        ///< for anchored objects' shifts
+        bool clipOutside = false; ///< cut what is not anchored at the design area
+        /// This layer as `o` is drawn in it: moved by its anchor's shift.
+        Layer at(const SceneObject& o) const;
     };
     struct Quad;
 
-    /// The world's and the interface's layers of `scene` on a w x h target.
-    static void layersOf(const Scene& scene, int w, int h, Layer& world, Layer& ui);
+    /// The world's and the interface's layers of `scene` on a w x h target, the
+    /// design area fitted to it as `fit` says.
+    static void layersOf(const Scene& scene, int w, int h, Fit fit, Layer& world, Layer& ui);
     /// The pictures a frame draws: a new scene's or size's are rasterised side
     /// by side beforehand.
     static std::vector<ArtCache::Wish> wishesOf(const DrawList& list, const Layer& world,
                                                 const Layer& ui);
-    void drawLayer(const std::vector<DrawItem>& items, const Layer& layer, double seconds);
+    void drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds);
+    /// Cuts drawing at the design area for `o` unless it is anchored to the window.
+    void clipToDesignArea(const SceneObject& o);
+    /// What shows beyond the design area: the scene's margin colour, picture or
+    /// its background's edges carried on to the window's edges.
+    void drawMargin(const Scene& scene, const DrawList& list, const Layer& world, const Layer& ui);
+    /// Carries the edges of `art`, drawn at the target rectangle `rect`, on to the
+    /// target's edges; `at` is the layer it is drawn in.
+    void extendEdges(const Art& art, SDL_FRect rect, const Layer& at);
+    /// The part u0..u1 x v0..v1 of `art` stretched over the target rectangle.
+    void stretchBlit(const Art& art, SDL_FRect to, float u0, float u1, float v0, float v1);
     void drawSprite(const DrawItem& item, const Layer& layer, double seconds,
                     const std::vector<const DrawItem*>& masks);
     void drawText(const DrawItem& item, const Layer& layer, const std::string& text, float size,
@@ -116,6 +137,14 @@ private:
     const Scene* m_scene = nullptr; ///< the last one drawn (compared, never used)
     std::string m_sceneName;
     int m_drawCalls = 0;
+    struct EdgeArt {
+        TexturePtr texture;
+        Art art;
+    };
+    /// The softened edge lines of the background carried on into the margin.
+    std::unordered_map<std::string, EdgeArt> m_edgeLines;
+    Viewport::Box m_design; ///< this frame's design area on the target
+    bool m_clipped = false; ///< drawing is cut at m_design
 };
 
 } // namespace pk

@@ -65,6 +65,7 @@ void copyInto(const SceneObject& from, SceneObject& to) {
     to.animator = from.animator;
     to.camera = from.camera;
     to.ui = from.ui;
+    to.anchor = from.anchor;
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // Ending a scene ends all of them. Removals and destruction are applied at the
 // end of the frame (`endFrame`), so pointers stay valid during a frame.
 
+#include "engine/scene/Margin.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRunner.h"
 #include "engine/time/Clock.h"
@@ -45,6 +46,8 @@ public:
     }
     /// The engine running this scene; logic_error for a scene no engine runs.
     SceneServices& services() const;
+    /// Whether an engine runs this scene (services() would answer).
+    bool runByEngine() const { return m_services != nullptr; }
     /// Set by the engine when it installs the scene (null: none).
     void setServices(SceneServices* services) { m_services = services; }
 
@@ -82,6 +85,9 @@ public:
 
     /// The camera object (first one with a camera part), or null.
     SceneObject* camera() const;
+
+    /// What fills the window beyond the design area.
+    Margin margin;
 
     /// Named paths for path moves.
     std::map<std::string, std::vector<Vec3>, std::less<>> paths;

@@ -125,6 +125,12 @@ bool SceneObject::isInterface() const {
     return false;
 }
 
+std::optional<Vec2> SceneObject::anchorInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->m_parent)
+        if (o->anchor) return o->anchor;
+    return std::nullopt;
+}
+
 bool SceneObject::anyHitAreaEnabled() const {
     return (boxHit && boxHit->enabled) || (box2dHit && box2dHit->enabled) ||
            (capsuleHit && capsuleHit->enabled) || (polygonHit && polygonHit->enabled);

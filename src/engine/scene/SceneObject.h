@@ -88,6 +88,14 @@ public:
     /// True when this object or a parent is an interface element, or it carries
     /// an interface part (ui text, fill bar): drawn and touched in design space.
     bool isInterface() const;
+    /// The window edge or corner this object keeps to when the window shows more
+    /// than the design area: x -1 left, 1 right; y -1 bottom, 1 top; 0 the middle.
+    /// (0, 0) belongs to the window without moving (a shade over the whole
+    /// screen). Anchored objects are never cut at the design area. None: it
+    /// belongs to the design area.
+    std::optional<Vec2> anchor;
+    /// Its own anchor, else the nearest parent's: a whole anchored group moves together.
+    std::optional<Vec2> anchorInHierarchy() const;
     /// Kept across scene loads (the sound holder).
     bool survivesSceneLoad = false;
 

@@ -172,6 +172,9 @@ TEST(HarnessParser, ReadsSettingsUtilitiesAndFiles) {
     EXPECT_EQ(util.name, "moveWithTime");
     EXPECT_EQ(util.args, (std::vector<std::string>{"flour", "-2.6", "2.5", "true"}));
     EXPECT_DOUBLE_EQ(only(parseScript("set timescale 0.5")).number, 0.5);
+    Command size = only(parseScript("set size 2340 1080"));
+    EXPECT_EQ(size.count, 2340);
+    EXPECT_DOUBLE_EQ(size.number, 1080);
     EXPECT_EQ(only(parseScript("screenshot out/kitchen.png")).name, "out/kitchen.png");
     EXPECT_EQ(only(parseScript("frames 12")).count, 12);
 }
@@ -199,6 +202,11 @@ TEST(HarnessParser, RejectsMalformedLinesNamingTheLineAndTheReason) {
         {"until active oven 0", 1, "timeout must be above 0"},
         {"set store coins 3000000000", 1, "whole numbers from"},
         {"set colour red", 1, "unknown setting 'colour'"},
+        {"set size 1024", 1, "too few arguments"},
+        {"set size 8 768", 1, "a window side is from 16 to 8192 pixels"},
+        {"set size 1024 100000", 1, "a window side is from 16 to 8192 pixels"},
+        {"set size 1024.5 768", 1, "not a whole number"},
+        {"expect onscreen pauseBtn 29", 1, "too few arguments"},
         {"scene a|b", 1, "one name"},
         {"\n\nelse", 3, "'else' without 'if'"},
         {"end", 1, "'end' without 'if'"},

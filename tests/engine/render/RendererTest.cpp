@@ -231,7 +231,9 @@ TEST_F(Drawing, CameraZoomTwoShowsHalfTheWidthAroundTheCamera) {
 
 TEST_F(Drawing, DesignAreaIsStretchedToAWindowOfAnotherShape) {
     SoftwareCanvas tall(200, 200);
-    Renderer r(tall.renderer(), options());
+    RenderOptions stretched = options();
+    stretched.fit = Fit::Stretch;
+    Renderer r(tall.renderer(), stretched);
     rect("wide", kRed, {0, 0, 0}, {6.4f, 3.6f}); // a quarter of the design area
     r.draw(scene());
     EXPECT_TRUE(near(tall.pixel(52, 52), kRed));
