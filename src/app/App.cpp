@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "app/Services.h"
+#include "app/StartupLaunch.h"
 #include "app/Window.h"
 #include "core/Utilities.h"
 #include "engine/Engine.h"
@@ -84,8 +85,8 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     std::string storePath;
     if (openStore)
         storePath = options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath;
-    std::future<Checked> checked = std::async(
-        std::launch::async, [&registry, &loader = engine.loader(), openStore, storePath] {
+    std::future<Checked> checked =
+        std::async(kStartupLaunch, [&registry, &loader = engine.loader(), openStore, storePath] {
             Checked c;
             c.problems = checkStepNames(registry, loader);
             if (c.problems.empty() && openStore)

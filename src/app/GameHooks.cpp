@@ -3,6 +3,7 @@
 #include "app/HarnessHooks.h"
 #include "core/GameManager.h"
 #include "core/Utilities.h"
+#include "engine/base/FloatChars.h"
 #include "engine/scene/Scene.h"
 
 #include <charconv>
@@ -32,7 +33,7 @@ int parseInt(const std::string& text) {
 
 float parseFloat(const std::string& text) {
     float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, ec] = fromChars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty() || !std::isfinite(v))
         throw std::invalid_argument("'" + text + "' is not a number");
     return v;
@@ -46,7 +47,7 @@ bool parseBool(const std::string& text) {
 
 std::string floatText(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = toChars(buf, buf + sizeof buf, v);
     return ec == std::errc{} ? std::string(buf, end) : std::to_string(v);
 }
 

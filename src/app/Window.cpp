@@ -1,8 +1,10 @@
 #include "app/Window.h"
 
 #include "app/FramePacer.h"
+#include "app/MainLoop.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
+#include "app/StartupLaunch.h"
 #include "app/Tour.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +20,9 @@
 #include "engine/store/ProgressStore.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -119,6 +125,13 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+bool pageHidden() {
+    EmscriptenVisibilityChangeEvent status{};
+    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+}
+#endif
+
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -162,12 +175,31 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(output)));
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int width = 1280, height = 720;
+#ifdef __EMSCRIPTEN__
+    // In a page the window is the canvas, which the page sizes to the browser's window.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1) {
+        width = static_cast<int>(cssWidth);
+        height = static_cast<int>(cssHeight);
+    }
+#endif
     std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
-        "Pizza Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags));
+        "Pizza Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!window) {
         std::cerr << "pizza-kitchen: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's loop waits for the browser's animation frames itself (app/MainLoop.cpp):
+    // SDL must neither wait inside a frame nor set the browser's frame timing.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+    const Uint32 presenting = 0;
+#else
+    const Uint32 presenting = SDL_RENDERER_PRESENTVSYNC;
+#endif
     SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
     // Making the renderer may take long (OpenGL without a GPU driver is a whole
     // compiler starting up): meanwhile a worker builds the first scene and
@@ -175,18 +207,21 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // else touches the scene, the loader or the clock.
     RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
     // Beside the saved progress: read back on the next start instead of made again.
+    // (Not in a page: its files all go to the browser's storage after each save.)
+#ifndef __EMSCRIPTEN__
     if (engine.store().persistent())
         drawing.rasterFolder =
             (std::filesystem::path(engine.store().path()).parent_path() / "rasters").string();
+#endif
     std::future<FirstScene> first =
-        std::async(std::launch::async, [&engine, &firstScene, &drawing, size = engine.viewport()] {
+        std::async(kStartupLaunch, [&engine, &firstScene, &drawing, size = engine.viewport()] {
             FirstScene f;
             f.scene = engine.loader().load(firstScene, engine.clock());
             f.art = Renderer::rasteriseAhead(*f.scene, size.width, size.height, drawing);
             return f;
         });
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | presenting));
     if (renderer && drawsOnTheCpu(renderer.get())) {
         log::info("OpenGL here is a software rasteriser; drawing with SDL's own software renderer");
         renderer.reset();
@@ -233,10 +268,20 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (!on) gate.invalidate(); // the window's pixels may not have survived
         log::info(on ? "in the background: paused" : "back from the background");
     };
-    while (running) {
+    // One turn: the events, a frame of the game, and a drawing when something changed.
+    // False once the game is over.
+    bool paceAfter = true;
+    bool shownOne = false;
+    const std::function<bool()> turn = [&]() -> bool {
+        paceAfter = false;
         SDL_Event e;
+#ifdef __EMSCRIPTEN__
+        // A page may never block; the browser stops calling a hidden tab's frames itself.
+        bool got = SDL_PollEvent(&e) != 0;
+#else
         // In the background nothing needs drawing: wait for events instead of spinning.
         bool got = background ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
+#endif
         for (; got; got = SDL_PollEvent(&e) != 0) {
             switch (e.type) {
             case SDL_QUIT:
@@ -277,6 +322,13 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     running = false;
                 }
+#ifdef __EMSCRIPTEN__
+                // A page is hidden when its tab is not the one shown (or the browser is
+                // minimised): the same pause as a minimised window.
+                // (SDL also says hidden while it sets the window up: the page's own word counts.)
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN && pageHidden()) setBackground(true);
+                if (e.window.event == SDL_WINDOWEVENT_SHOWN) setBackground(false);
+#endif
                 break;
             // SDL also reports touches as mouse events (and the other way round):
             // take each from its own kind only, so one finger is one press.
@@ -318,7 +370,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (engine.quitRequested()) running = false;
         last = now;
 
-        if (background || !engine.hasScene()) continue;
+        if (background || !engine.hasScene()) return running;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer.get(), &w, &h);
         if (screenshot) gate.invalidate();
@@ -327,14 +379,22 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
             if (screenshot) saveScreenshot(renderer.get());
             screenshot = false;
             SDL_RenderPresent(renderer.get());
+            if (!shownOne) firstFrameShown();
+            shownOne = true;
             if (options.quitAfterFirstFrame) {
                 // What ./bench startup waits for: the time to here, not to the exit.
                 log::info("first frame presented");
                 running = false;
             }
         }
-        pacer.waitForNextFrame();
-    }
+        paceAfter = true;
+        return running;
+    };
+    // Not after a turn in the background (its wait for events paces) or without a scene.
+    const std::function<void()> pace = [&] {
+        if (paceAfter) pacer.waitForNextFrame();
+    };
+    runMainLoop(turn, pace);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "app/harness/TouchOverlap.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAds.h"
+#include "engine/base/FloatChars.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 
@@ -41,7 +42,7 @@ std::optional<double> asNumber(const std::string& s) {
     double v = 0;
     const char* b = s.data();
     const char* e = b + s.size();
-    auto [p, ec] = std::from_chars(b, e, v);
+    auto [p, ec] = fromChars(b, e, v);
     if (ec != std::errc() || p != e || b == e) return std::nullopt;
     return v;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/ads/LocalAds.h"
+#include "engine/base/FloatChars.h"
 
 #include <charconv>
 #include <climits>
@@ -62,7 +63,7 @@ std::optional<double> number(const Token& t) {
     const char* b = t.text.data();
     const char* e = b + t.text.size();
     if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, v);
+    auto [p, ec] = fromChars(b, e, v);
     if (ec != std::errc() || p != e || !std::isfinite(v)) return std::nullopt;
     return v;
 }

@@ -13,7 +13,7 @@ DeferredOutput::DeferredOutput(Opener open, Failed failed, Now now)
             using namespace std::chrono;
             return duration<double>(steady_clock::now().time_since_epoch()).count();
         };
-    m_worker = std::thread([this, open = std::move(open)] {
+    auto work = [this, open = std::move(open)] {
         std::string error;
         std::unique_ptr<AudioOutput> out;
         try {
@@ -28,7 +28,12 @@ DeferredOutput::DeferredOutput(Opener open, Failed failed, Now now)
             m_error = std::move(error);
         }
         m_finished = true;
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    work(); // a page has one thread: the device opens here, at once
+#else
+    m_worker = std::thread(std::move(work));
+#endif
 }
 
 DeferredOutput::~DeferredOutput() {

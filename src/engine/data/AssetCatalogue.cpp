@@ -1,5 +1,7 @@
 #include "engine/data/AssetCatalogue.h"
 
+#include "engine/base/FloatChars.h"
+
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -16,7 +18,7 @@ bool isSpace(char c) {
 // Reads a number at the front of `s`, moving past it.
 std::optional<float> number(std::string_view& s) {
     float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [end, ec] = fromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc()) return std::nullopt;
     s.remove_prefix(static_cast<std::size_t>(end - s.data()));
     return v;

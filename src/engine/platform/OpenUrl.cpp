@@ -9,6 +9,11 @@
 #include <map>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+// A new browser tab (src/engine/platform/web/library.js).
+extern "C" void pk_web_open_url(const char* address);
+#endif
+
 namespace pk {
 namespace {
 
@@ -84,10 +89,14 @@ bool openUrl(std::string_view url) {
         listener(url);
 
     const std::string address(url);
+#ifdef __EMSCRIPTEN__
+    if (state().enabled) pk_web_open_url(address.c_str());
+#else
     if (state().enabled && SDL_OpenURL(address.c_str()) != 0) {
         log::warn("could not open " + address + ": " + SDL_GetError());
         return false;
     }
+#endif
     log::info("opened " + address);
     return true;
 }

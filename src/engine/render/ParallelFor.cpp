@@ -24,8 +24,12 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job,
 }
 
 unsigned workerCount() {
+#ifdef __EMSCRIPTEN__
+    return 1; // the browser build has one thread: a page cannot start more without extra headers
+#else
     unsigned n = std::thread::hardware_concurrency();
     return std::clamp(n, 1u, 16u);
+#endif
 }
 
 } // namespace pk

@@ -1,6 +1,7 @@
 #include "engine/store/ProgressStore.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SavedFiles.h"
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
@@ -168,6 +169,7 @@ ProgressStore ProgressStore::open(std::string path) {
         log::warn("progress will not be saved this run: cannot open " + store.m_path + ": " +
                   attempt.reason);
     }
+    savedFilesChanged(); // a new or moved-aside file is kept as well
     return store;
 }
 
@@ -306,6 +308,7 @@ void ProgressStore::set(std::string_view key, int value) {
     const int rc = sqlite3_step(upsert); // autocommit: its own transaction
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
+    if (rc == SQLITE_DONE) savedFilesChanged();
     if (rc != SQLITE_DONE) {
         log::warn("progress will not be saved from now on: writing '" + std::string(key) + "' to " +
                   m_path + " failed: " + sqlite3_errmsg(m_db.get()));

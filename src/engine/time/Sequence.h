@@ -13,10 +13,20 @@
 // sequence for good; the engine logs it. Don't keep references to locals of the
 // caller inside a sequence: it outlives the call that started it.
 
-#include <coroutine>
+#include "engine/time/Coroutine.h"
+
 #include <exception>
 #include <string>
 #include <utility>
+
+// Handing control from one sequence straight to another (symmetric transfer) is a
+// tail call, which the browser build's WebAssembly does not have; there resume()
+// hands control on instead, in a loop: the same order of steps.
+#ifdef __EMSCRIPTEN__
+#define PK_SEQUENCE_LOOP 1
+#else
+#define PK_SEQUENCE_LOOP 0
+#endif
 
 namespace pk {
 
@@ -35,6 +45,12 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#if PK_SEQUENCE_LOOP
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                promise_type& p = h.promise();
+                if (p.parent) p.root->current = p.parent; // resume() goes on with it
+            }
+#else
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 promise_type& p = h.promise();
                 if (p.parent) {
@@ -43,11 +59,16 @@ public:
                 }
                 return std::noop_coroutine();
             }
+#endif
             void await_resume() noexcept {}
         };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept {
+            return {};
+        }
         void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void unhandled_exception() {
+            error = std::current_exception();
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -63,23 +84,37 @@ public:
     }
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
-    ~Sequence() { reset(); }
+    ~Sequence() {
+        reset();
+    }
 
-    bool valid() const { return static_cast<bool>(m_handle); }
-    bool done() const { return !m_handle || m_handle.done(); }
+    bool valid() const {
+        return static_cast<bool>(m_handle);
+    }
+    bool done() const {
+        return !m_handle || m_handle.done();
+    }
 
     /// Runs until the next wait or the end. Returns the wait in seconds, or a
     /// negative value when the sequence has ended. Rethrows what ended it.
     float resume();
 
     // Awaiting another sequence runs it to its end inside this one.
-    bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
+    bool await_ready() const noexcept {
+        return !m_handle || m_handle.done();
+    }
+#if PK_SEQUENCE_LOOP
+    void await_suspend(Handle parent) noexcept {
+#else
     std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+#endif
         promise_type& p = m_handle.promise();
         p.parent = parent;
         p.root = parent.promise().root;
         p.root->current = m_handle;
+#if !PK_SEQUENCE_LOOP
         return m_handle;
+#endif
     }
     void await_resume() {
         if (m_handle && m_handle.promise().error) std::rethrow_exception(m_handle.promise().error);
