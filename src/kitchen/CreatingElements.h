@@ -126,6 +126,10 @@ private:
         float fillWait; ///< seconds from the start of the fill to the end of the pour
     };
     Sequence Pour(PourOver pour);
+    /// The clock spins in (`spinIn` degrees), its hands run for five seconds
+    /// (`minuteTurn`, `hourTurn` degrees) and it spins away: time passing while
+    /// the dough rises or the sauce cooks.
+    Sequence ClockPasses(float spinIn, float minuteTurn, float hourTurn);
     Sequence FlourAction();
     Sequence YeastAction();
     Sequence SaltAction();

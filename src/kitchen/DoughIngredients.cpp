@@ -275,17 +275,15 @@ void CreatingElements::TableNapkin() {
     Script::start(TimePassing(), "TimePassing");
 }
 
-Sequence CreatingElements::TimePassing() {
-    co_await wait(1);
-
+Sequence CreatingElements::ClockPasses(float spinIn, float minuteTurn, float hourTurn) {
     u().playSound("spin1_s");
-    u().rotateWithTime("clock", 0, 0, 720, true, 1, "linear", "none");
+    u().rotateWithTime("clock", 0, 0, spinIn, true, 1, "linear", "none");
     u().scaleWithTime("clock", 1, 1, true, 1, "easeOutBounce", "none");
     co_await wait(1.1f);
 
     u().playSound("clock_s");
-    u().rotateWithTime("minHand", 0, 0, -1080, true, 5, "linear", "none");
-    u().rotateWithTime("hourHand", 0, 0, -65, true, 5, "linear", "none");
+    u().rotateWithTime("minHand", 0, 0, minuteTurn, true, 5, "linear", "none");
+    u().rotateWithTime("hourHand", 0, 0, hourTurn, true, 5, "linear", "none");
     co_await wait(5);
 
     u().stopSound("clock_s");
@@ -295,6 +293,12 @@ Sequence CreatingElements::TimePassing() {
     u().rotateWithTime("clock", 0, 0, 720, true, 1, "linear", "none");
     u().scaleWithTime("clock", 0, 0, true, 1, "easeInBack", "none");
     co_await wait(1.1f);
+}
+
+Sequence CreatingElements::TimePassing() {
+    co_await wait(1);
+
+    co_await ClockPasses(720, -1080, -65);
 
     MoveZoomCamera(2, -2.4f, 1.6f);
     co_await wait(2.5f);

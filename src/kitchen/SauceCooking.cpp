@@ -193,24 +193,8 @@ Sequence CreatingElements::PanLidAction() {
     co_await wait(1);
 
     // The clock spins in and its hands run while the sauce cooks.
-    u().playSound("spin1_s");
     u().changeRotation("hourHand", 0, 0, -95);
-    u().rotateWithTime("clock", 0, 0, -720, true, 1, "linear", "none");
-    u().scaleWithTime("clock", 1, 1, true, 1, "easeOutBounce", "none");
-    co_await wait(1.1f);
-
-    u().playSound("clock_s");
-    u().rotateWithTime("minHand", 0, 0, -720, true, 5, "linear", "none");
-    u().rotateWithTime("hourHand", 0, 0, -115, true, 5, "linear", "none");
-    co_await wait(5);
-
-    u().stopSound("clock_s");
-    co_await wait(0.5f);
-
-    u().playSound("spin2_s");
-    u().rotateWithTime("clock", 0, 0, 720, true, 1, "linear", "none");
-    u().scaleWithTime("clock", 0, 0, true, 1, "easeInBack", "none");
-    co_await wait(1.1f);
+    co_await ClockPasses(-720, -720, -115);
 
     // The lid's hint now marks where the lid goes back to.
     u().SpriteEnableDisable("panLidInd", false);

@@ -1,30 +1,15 @@
 // The sauce's steps on the real kitchen: the hints' bobbing arrows, and the
 // steps that put away an arrow that was never there.
-#include "../core/CoreFixture.h"
-
-#include "core/CoreScripts.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/platform/Settings.h"
-#include "input/InputScripts.h"
-#include "kitchen/CreatingElements.h"
-#include "kitchen/KitchenScripts.h"
+#include "RealKitchenFixture.h"
 
 #include <string>
 
 namespace pk {
 namespace {
 
-class Sauce : public test::CoreFixture {
+class Sauce : public test::RealKitchenFixture {
 protected:
     Sauce() {
-        registerCoreScripts(ScriptRegistry::shared());  // the scene's pause card
-        registerInputScripts(ScriptRegistry::shared()); // and its idle hint, which reads
-        engine.setSettings(&settings);                  // the settings
-        registerKitchenScripts(ScriptRegistry::shared());
-        SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());
-        engine.setScene(loader.load("CreatingElements", engine.clock()));
-        frames(1);
-        kitchen = scene().find("CreatingElements").get<CreatingElements>();
         GameManager& gm = GameManager::Instance();
         gm.tomatoCuttingDone = gm.onionCuttingDone = gm.capsicumCuttingDone = true;
     }
@@ -35,8 +20,6 @@ protected:
             frames(1);
         return done();
     }
-    Settings settings = Settings::load(PK_SOURCE_DIR "/data/settings.json");
-    CreatingElements* kitchen = nullptr;
 };
 
 TEST_F(Sauce, TheJugsHintBobsUntilItIsDissolvedThenStopsAndHides) {

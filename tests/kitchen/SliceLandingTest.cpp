@@ -1,13 +1,6 @@
 // The slices' landing on the real kitchen's slots: every slice must end where
 // the child sees its mark, also for the slot groups that lie turned.
-#include "../core/CoreFixture.h"
-
-#include "core/CoreScripts.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/platform/Settings.h"
-#include "input/InputScripts.h"
-#include "kitchen/CreatingElements.h"
-#include "kitchen/KitchenScripts.h"
+#include "RealKitchenFixture.h"
 
 #include <string>
 #include <vector>
@@ -15,21 +8,7 @@
 namespace pk {
 namespace {
 
-class SliceLanding : public test::CoreFixture {
-protected:
-    SliceLanding() {
-        registerCoreScripts(ScriptRegistry::shared());  // the scene's pause card
-        registerInputScripts(ScriptRegistry::shared()); // and its idle hint, which reads
-        engine.setSettings(&settings);                  // the settings
-        registerKitchenScripts(ScriptRegistry::shared());
-        SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());
-        engine.setScene(loader.load("CreatingElements", engine.clock()));
-        frames(1);
-        kitchen = scene().find("CreatingElements").get<CreatingElements>();
-    }
-    Settings settings = Settings::load(PK_SOURCE_DIR "/data/settings.json");
-    CreatingElements* kitchen = nullptr;
-};
+class SliceLanding : public test::RealKitchenFixture {};
 
 TEST_F(SliceLanding, EverySliceEndsOnItsMarkAsTheChildSeesIt) {
     struct Case {
