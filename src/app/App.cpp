@@ -119,7 +119,8 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
 
     std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
     Services services(engine, *settings, (folder / "analytics.jsonl").string());
-    return runWindow(engine, options, *settings, firstScene(options, engine.loader()), checksPass);
+    return runWindow(engine, options, *settings, firstScene(options, engine.loader()), storePath,
+                     checksPass);
 }
 
 } // namespace pk

@@ -1,10 +1,10 @@
 #include "app/Window.h"
 
+#include "app/FirstScene.h"
 #include "app/FramePacer.h"
 #include "app/MainLoop.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
-#include "app/StartupLaunch.h"
 #include "app/Tour.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -31,7 +31,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -86,12 +85,6 @@ int refreshRate(SDL_Window* window) {
     return mode.refresh_rate;
 }
 
-// Built on a worker while the window's renderer is made.
-struct FirstScene {
-    std::unique_ptr<Scene> scene;
-    ArtCache::Ahead art;
-};
-
 // Run on the sound worker (SDL's audio system may be slow to give up on a
 // missing sound card; the window does not wait for it).
 std::unique_ptr<AudioOutput> openMixer(std::string& error) {
@@ -141,7 +134,8 @@ void toggleFullscreen(SDL_Window* window) {
 } // namespace
 
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
-              const std::string& firstScene, const std::function<bool()>& checksPass) {
+              const std::string& firstScene, const std::string& storePath,
+              const std::function<bool()>& checksPass) {
     // The checks' verdict comes before anything is shown, as it did when they ran first.
     auto noDisplay = [&] {
         if (!checksPass()) return 2;
@@ -149,6 +143,21 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return 1;
     };
     SDL_SetMainReady();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int width = 1280, height = 720;
+    RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
+    // Beside the saved progress: read back on the next start instead of made again.
+    // (Not in a page: its files all go to the browser's storage after each save.)
+#ifndef __EMSCRIPTEN__
+    if (!storePath.empty())
+        drawing.rasterFolder =
+            (std::filesystem::path(storePath).parent_path() / "rasters").string();
+    // The window's size is known now unless the screen decides it.
+    bool sizeKnown = !options.fullscreen;
+#else
+    bool sizeKnown = false;
+#endif
+    FirstScene first(engine, firstScene, drawing, sizeKnown ? width : 0, sizeKnown ? height : 0);
 #if defined(__linux__) && !defined(__ANDROID__)
     // On a desktop without X or Wayland, SDL's own probing prints lines of its
     // own before failing; say it in our one line instead.
@@ -174,8 +183,6 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     engine.setAudio(
         std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(output)));
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    int width = 1280, height = 720;
 #ifdef __EMSCRIPTEN__
     // In a page the window is the canvas, which the page sizes to the browser's window.
     double cssWidth = 0, cssHeight = 0;
@@ -201,25 +208,9 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     const Uint32 presenting = SDL_RENDERER_PRESENTVSYNC;
 #endif
     SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
-    // Making the renderer may take long (OpenGL without a GPU driver is a whole
-    // compiler starting up): meanwhile a worker builds the first scene and
-    // rasterises the pictures of its first frame. Until it is done nothing
-    // else touches the scene, the loader or the clock.
-    RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
-    // Beside the saved progress: read back on the next start instead of made again.
-    // (Not in a page: its files all go to the browser's storage after each save.)
-#ifndef __EMSCRIPTEN__
-    if (engine.store().persistent())
-        drawing.rasterFolder =
-            (std::filesystem::path(engine.store().path()).parent_path() / "rasters").string();
-#endif
-    std::future<FirstScene> first =
-        std::async(kStartupLaunch, [&engine, &firstScene, &drawing, size = engine.viewport()] {
-            FirstScene f;
-            f.scene = engine.loader().load(firstScene, engine.clock());
-            f.art = Renderer::rasteriseAhead(*f.scene, size.width, size.height, drawing);
-            return f;
-        });
+    // (A window manager that gives another size than asked for only costs the
+    // first frame's pictures being rasterised as it is drawn.)
+    first.windowSize(engine.viewport().width, engine.viewport().height);
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | presenting));
     if (renderer && drawsOnTheCpu(renderer.get())) {
@@ -234,7 +225,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     }
     Renderer drawer(renderer.get(), drawing);
     try {
-        FirstScene f = first.get();
+        FirstScene::Built f = first.take();
         engine.setScene(std::move(f.scene));
         drawer.adopt(std::move(f.art));
     } catch (const LoadError& e) {

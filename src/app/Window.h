@@ -16,7 +16,10 @@ struct Options;
 /// Runs until the window is closed. Returns 0, 1 when there is no display, 2
 /// when `firstScene` does not load or `checksPass` (the start-up checks, run
 /// meanwhile on a worker; called once, before anything is shown) says no.
+/// `storePath` names the saved progress (the first frame's rasters are kept
+/// beside it); empty when nothing is kept.
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
-              const std::string& firstScene, const std::function<bool()>& checksPass);
+              const std::string& firstScene, const std::string& storePath,
+              const std::function<bool()>& checksPass);
 
 } // namespace pk

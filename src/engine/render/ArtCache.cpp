@@ -94,7 +94,10 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     int w = at.width, h = at.height;
 
     if (!src.broken) {
-        if (Entry* e = m_entries.find(key)) return e->art;
+        if (Entry* e = m_entries.find(key)) {
+            if (e->uploadLater) uploadNow(key, *e);
+            return e->art;
+        }
         const Art& art = entry(key, Kind::Svg, image, w, h, flipX, flipY);
         if (!art.broken) return art;
         m_entries.erase(key);
@@ -129,13 +132,20 @@ template <class SourceOf, class Cached>
 ArtCache::Jobs ArtCache::plan(const std::vector<Wish>& wishes, int maxSide, SourceOf&& sourceOf,
                               Cached&& cached) {
     Jobs jobs;
-    std::unordered_map<std::string, bool> seen;
+    std::unordered_map<std::string, std::size_t> seen; // key -> job
     for (const Wish& w : wishes) {
         const Source& src = sourceOf(w.image); // read here: the workers only look
         if (src.broken) continue;
         Placement at = placeIn(maxSide, w.image, src, w.pixels, w.flipX, w.flipY);
-        if (cached(at.key) || !seen.emplace(at.key, true).second) continue;
+        if (cached(at.key)) continue;
+        if (auto it = seen.find(at.key); it != seen.end()) { // wished twice: either counts
+            if (w.keepPixels) jobs.keep[it->second] = true;
+            if (!w.offScreen) jobs.later[it->second] = false;
+            continue;
+        }
+        seen.emplace(at.key, jobs.entries.size());
         jobs.keep.push_back(w.keepPixels);
+        jobs.later.push_back(w.offScreen);
         Entry e;
         e.kind = Kind::Svg;
         e.image = w.image;
@@ -188,7 +198,9 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
     std::vector<SurfacePtr> done = rasteriseAll(m_sources, jobs.entries, workerCount());
     m_rasterisations += static_cast<int>(jobs.entries.size());
     for (std::size_t i = 0; i < jobs.entries.size(); ++i)
-        if (done[i]) store(std::move(jobs.entries[i]), std::move(done[i]), jobs.keep[i], true);
+        if (done[i])
+            store(std::move(jobs.entries[i]), std::move(done[i]), jobs.keep[i], true,
+                  jobs.later[i]);
 }
 
 ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
@@ -222,7 +234,9 @@ void ArtCache::adopt(Ahead ahead) {
         Entry& e = ahead.jobs.entries[i];
         if (!ahead.done[i] || m_entries.contains(e.art.key)) continue;
         ++m_rasterisations;
-        store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i], true);
+        // Textures are made as the first frame draws them: the scene's start
+        // (run after these were rasterised) moves things on and off the screen.
+        store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i], true, true);
     }
 }
 
@@ -254,10 +268,26 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     return store(std::move(e), std::move(pixels));
 }
 
-const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown) {
+const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown,
+                           bool later) {
+    if (pixels && later) {
+        // Only the pixels for now: making textures is the one part of a scene's
+        // start that cannot leave the main thread, so what is not on the
+        // screen yet waits until it is.
+        if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
+        e.art.width = pixels->w;
+        e.art.height = pixels->h;
+        e.uploadLater = true;
+        e.keepPixels = keepPixels;
+        std::size_t bytes = bytesOf(pixels.get());
+        e.pixels = std::move(pixels);
+        std::string key = e.art.key;
+        return m_entries.insert(key, std::move(e), bytes).art;
+    }
     if (!pixels) {
         e.art.broken = true;
     } else {
+        ++m_textures;
         e.texture = upload(m_renderer, pixels.get());
         e.art.texture = e.texture.get();
         if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
@@ -273,9 +303,27 @@ const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opa
     return m_entries.insert(key, std::move(e), bytes).art;
 }
 
+void ArtCache::uploadNow(const std::string& key, Entry& e) {
+    e.uploadLater = false;
+    ++m_textures;
+    e.texture = upload(m_renderer, e.pixels.get());
+    e.art.texture = e.texture.get();
+    // The texture and its copy in memory; the copy goes at the end of the frame
+    // unless an effect asked for it (pixels() right after this picture()).
+    m_entries.recharge(key, 2 * bytesOf(e.pixels.get()));
+    if (!e.keepPixels) m_dropPixels.push_back(key);
+}
+
+void ArtCache::touch(const std::string& image, Vec2 pixels, bool flipX, bool flipY) {
+    auto it = m_sources.find(image);
+    if (it == m_sources.end() || it->second.broken) return;
+    (void)m_entries.find(place(image, it->second, pixels, flipX, flipY).key);
+}
+
 SDL_Surface* ArtCache::pixels(const Art& art) {
     Entry* e = m_entries.find(art.key);
     if (!e) return nullptr;
+    e->keepPixels = true;
     if (!e->pixels) {
         e->pixels = make(*e);
         // The texture and its copy in memory.
@@ -346,6 +394,12 @@ SurfacePtr ArtCache::make(Entry& e) {
 }
 
 void ArtCache::endFrame() {
+    for (const std::string& key : m_dropPixels)
+        if (Entry* e = m_entries.find(key); e && !e->keepPixels && e->pixels) {
+            m_entries.recharge(key, bytesOf(e->pixels.get()));
+            e->pixels.reset();
+        }
+    m_dropPixels.clear();
     if (++m_frames % 60 == 0) m_entries.dropIdle(kIdleFrames);
     if (m_ownBudget) m_ownBudget->endFrame(false);
 }

@@ -53,6 +53,8 @@ public:
         Vec2 pixels;
         bool flipX = false, flipY = false;
         bool keepPixels = false; ///< an effect will need pixels() of it: keep them
+        /// Off the screen for now: its texture is made when it is first drawn.
+        bool offScreen = false;
     };
     /// Rasterises the wished pictures not yet cached side by side on worker
     /// threads (their textures are made here, on the calling thread), so that
@@ -71,6 +73,9 @@ public:
     /// thread), so that picture() and prepare() find them. None are taken when
     /// this renderer's textures may not be as big as rasteriseAhead assumed.
     void adopt(Ahead ahead);
+    /// Marks the raster picture() would give as used this frame, if there is one,
+    /// without making anything (a sprite off the screen keeps its raster warm).
+    void touch(const std::string& image, Vec2 pixels, bool flipX, bool flipY);
     /// A white rectangle of about `pixels` (pictureless sprites that need effects).
     const Art& blank(Vec2 pixels);
     /// A soft white disc `diameter` pixels across (particles without a picture).
@@ -86,6 +91,8 @@ public:
     std::size_t size() const { return m_entries.size(); }
     /// SVG rasterisations done so far (benchmarks, tests of the caching).
     int rasterisations() const { return m_rasterisations; }
+    /// Textures made so far from rasters (tests of what waits for the screen).
+    int textures() const { return m_textures; }
 
 private:
     enum class Kind { Svg, Blank, Disc, Broken };
@@ -97,6 +104,8 @@ private:
         bool flipX = false, flipY = false;
         TexturePtr texture;
         SurfacePtr pixels;
+        bool uploadLater = false; ///< rasterised, its texture not made yet
+        bool keepPixels = false;  ///< pixels() was asked for: keep them
     };
     struct Source {
         std::string text;
@@ -113,6 +122,7 @@ private:
     struct Jobs {
         std::vector<Entry> entries;
         std::vector<bool> keep;
+        std::vector<bool> later; ///< wished off the screen only
     };
     Source& source(const std::string& image);
     static Source readSource(const AssetCatalogue& assets, const std::string& image);
@@ -130,8 +140,11 @@ private:
     static std::vector<SurfacePtr>
     rasteriseAll(const std::unordered_map<std::string, Source>& sources, std::vector<Entry>& jobs,
                  unsigned threads, const RasterFiles* files = nullptr);
-    /// `opaqueKnown`: e.art.opaque already says whether the pixels are opaque.
-    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false, bool opaqueKnown = false);
+    /// `opaqueKnown`: e.art.opaque already says whether the pixels are opaque;
+    /// `later`: the texture is made when picture() is first asked for it.
+    const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false, bool opaqueKnown = false,
+                     bool later = false);
+    void uploadNow(const std::string& key, Entry& e);
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);
@@ -148,6 +161,8 @@ private:
     BudgetedMap<Entry> m_entries;
     int m_frames = 0;
     int m_rasterisations = 0;
+    int m_textures = 0;
+    std::vector<std::string> m_dropPixels; ///< textures made this frame from kept pixels
 };
 
 struct ArtCache::Ahead {

@@ -94,6 +94,7 @@ struct SpriteView {
     Vec2 need;
     bool shown = false, upright = false, mirrorX = false, mirrorY = false;
     bool flipX = false, flipY = false;
+    float left = 0, top = 0, right = 0, bottom = 0; ///< the box it covers on screen
 
     static SpriteView of(const DrawItem& item, const Map2D& layerToScreen, float ppuX, float ppuY) {
         const Sprite& s = *item.object->sprite;
@@ -110,7 +111,25 @@ struct SpriteView {
         v.mirrorY = v.upright && !s.jelly && ey.y > 0;
         v.flipX = s.flipX != v.mirrorX;
         v.flipY = s.flipY != v.mirrorY;
+        Vec2 lo = v.toScreen.apply({-s.pivot.x * s.size.x, -s.pivot.y * s.size.y});
+        Vec2 corners[] = {lo, lo + ex, lo + ey, lo + ex + ey};
+        v.left = v.right = lo.x;
+        v.top = v.bottom = lo.y;
+        for (Vec2 c : corners) {
+            v.left = std::min(v.left, c.x);
+            v.right = std::max(v.right, c.x);
+            v.top = std::min(v.top, c.y);
+            v.bottom = std::max(v.bottom, c.y);
+        }
         return v;
+    }
+
+    /// Whether any of it may land on a `width` x `height` screen (a jelly
+    /// wobbles a little past its box; a box that only touches an edge does not).
+    bool onScreen(int width, int height, bool jelly) const {
+        float pad = jelly ? 0.1f * std::max(right - left, bottom - top) + 1 : 0;
+        return right + pad > 0 && bottom + pad > 0 && left - pad < static_cast<float>(width) &&
+               top - pad < static_cast<float>(height);
     }
 };
 
@@ -238,7 +257,9 @@ std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer
             SDL_Color tint = toSdl(color);
             bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
             bool baked = !white || dissolveStep(s.dissolve) > 0 || (!v.upright && !s.jelly);
-            if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked});
+            bool off =
+                !v.onScreen(layer->camera.viewport.width, layer->camera.viewport.height, s.jelly);
+            if (v.shown) wishes.push_back({s.image, v.need, v.flipX, v.flipY, baked, off});
         }
     return wishes;
 }
@@ -329,6 +350,12 @@ void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double secon
 
     SpriteView v = SpriteView::of(item, layer.toScreen, layer.pixelsPerUnitX, layer.pixelsPerUnitY);
     if (!v.shown) return;
+    if (!v.onScreen(m_width, m_height, s.jelly)) {
+        // Nothing of it to see (a customer waiting outside, the station while the
+        // camera is in the room); its raster stays warm for when it comes in.
+        if (!s.image.empty()) m_art.touch(s.image, v.need, v.flipX, v.flipY);
+        return;
+    }
     const Map2D& toScreen = v.toScreen;
     Vec2 lo{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
     Vec2 need = v.need;

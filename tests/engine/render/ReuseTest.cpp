@@ -1,5 +1,6 @@
 // What the renderer makes again and what it reuses: a picture turning by less
-// than a step, a text turning, a frame drawn twice, a picture fading.
+// than a step, a text turning, a frame drawn twice, a picture fading, a
+// picture waiting off the screen.
 
 #include "RenderFixture.h"
 
@@ -107,6 +108,52 @@ TEST_F(Reuse, AFadedPictureShowsThroughAsTheBakedOneDid) {
     EXPECT_TRUE(test::near(at({-3.5f, 0}), {1, 0.5f, 0.5f, 1})) << test::describe(at({-3.5f, 0}));
     // The blue half tinted to half its blue, then half of that over white.
     EXPECT_TRUE(test::near(at({3.5f, 0}), {0.5f, 0.5f, 0.75f, 1})) << test::describe(at({3.5f, 0}));
+}
+
+// The canvas is 12.8 units wide: at x 10 a picture is off it. Whether its
+// raster was made ahead (a window's first scene) or prepared for a new scene,
+// nothing is made for it until it comes on, and then only its texture.
+TEST_F(Reuse, APictureOffTheScreenGetsItsTextureWhenItComesOn) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    std::string white = art.write("white.svg", test::kWhiteSvg);
+    for (bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "rasterised ahead" : "prepared for the scene");
+        SceneObject& shown = picture("shown", white, {-2, 0, 0});
+        SceneObject& waiting = picture("waiting", halves, {10, 0, 0});
+        waiting.setLocalEuler({0, 0, 30}); // turned: an effect would be baked for it
+        SoftwareCanvas fresh(kWidth, kHeight);
+        Renderer r(fresh.renderer(), options());
+        if (ahead) r.adopt(Renderer::rasteriseAhead(scene(), kWidth, kHeight, options()));
+        r.draw(scene());
+        EXPECT_EQ(r.art().rasterisations(), 2);
+        EXPECT_EQ(r.art().textures(), 1) << "only the picture on the screen";
+        EXPECT_EQ(r.effects().made(), 0);
+        waiting.setLocalPosition({2, 0, 0});
+        r.draw(scene());
+        EXPECT_EQ(r.art().rasterisations(), 2) << "its raster was waiting";
+        EXPECT_EQ(r.art().textures(), 2);
+        EXPECT_EQ(r.effects().made(), 1);
+        // Half a unit into its blue half, along the turned picture.
+        EXPECT_TRUE(test::near(fresh.pixel(kWidth / 2 + 61, kHeight / 2 - 6), test::kBlue));
+        shown.setActive(false);
+        waiting.setActive(false);
+    }
+}
+
+// A picture that waits off the screen for longer than an unused raster is
+// kept (the station while the camera is in the room) is still there when it
+// comes on: nothing is rasterised on the frame the camera arrives.
+TEST_F(Reuse, APictureWaitingOffTheScreenStaysReady) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    picture("shown", halves, {-2, 0, 0});
+    SceneObject& waiting = picture("waiting", halves, {10, 0, 0}, {3, 3});
+    draw();
+    int rasters = renderer->art().rasterisations();
+    for (int i = 0; i < 2400; ++i) // more than half a minute of frames
+        draw();
+    waiting.setLocalPosition({2, 0, 0});
+    draw();
+    EXPECT_EQ(renderer->art().rasterisations(), rasters);
 }
 
 } // namespace
