@@ -23,11 +23,6 @@ scene RatePreview
 press star4
 frames 1
 screenshot docs/screens/fit/ratePopUp-4x3.png
-scene loading
-frames 1
-util destroyObject adCard
-wait 0.5
-screenshot docs/screens/fit/loading-4x3.png
 set store LevelCompletedNo 5
 scene MapScene
 wait 0.6
@@ -73,11 +68,6 @@ scene RatePreview
 press star4
 frames 1
 screenshot docs/screens/fit/ratePopUp-19x9.png
-scene loading
-frames 1
-util destroyObject adCard
-wait 0.5
-screenshot docs/screens/fit/loading-19x9.png
 set store LevelCompletedNo 5
 scene MapScene
 wait 0.6
@@ -105,3 +95,18 @@ screenshot docs/screens/fit/serving-19x9.png
 scene GiftScene
 wait 1
 screenshot docs/screens/fit/gifts-19x9.png
+
+# Last: taking the test interstitial away by hand leaves the ads thinking it is
+# still up, which would hide the pause buttons in the scenes above.
+set size 1024 768
+scene loading
+frames 1
+util destroyObject adCard
+wait 0.5
+screenshot docs/screens/fit/loading-4x3.png
+set size 2340 1080
+scene loading
+frames 1
+util destroyObject adCard
+wait 0.5
+screenshot docs/screens/fit/loading-19x9.png
