@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/CheckVerdict.h"
 #include "app/FontCheck.h"
 #include "app/GameHooks.h"
 #include "app/GameRegistry.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <optional>
 
 namespace pk {
 namespace {
@@ -85,14 +87,24 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     std::string storePath;
     if (openStore)
         storePath = options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath;
-    std::future<Checked> checked =
-        std::async(kStartupLaunch, [&registry, &loader = engine.loader(), openStore, storePath] {
-            Checked c;
+    // A window's start keeps the check's pass beside the saved progress; the
+    // harness, which tests are run through, always checks.
+    std::future<Checked> checked = std::async(kStartupLaunch, [&registry, &loader = engine.loader(),
+                                                               openStore, storePath] {
+        Checked c;
+        std::optional<CheckVerdict> verdict;
+        if (openStore)
+            verdict.emplace((std::filesystem::path(storePath).parent_path() / "checked").string(),
+                            loader.dataDir(), CheckVerdict::runningProgram());
+        if (!verdict || !verdict->passedBefore()) {
             c.problems = checkStepNames(registry, loader);
-            if (c.problems.empty() && openStore)
-                c.store = std::make_unique<ProgressStore>(ProgressStore::open(storePath));
-            return c;
-        });
+            if (verdict && c.problems.empty()) verdict->remember();
+            if (verdict && !c.problems.empty()) verdict->forget();
+        }
+        if (c.problems.empty() && openStore)
+            c.store = std::make_unique<ProgressStore>(ProgressStore::open(storePath));
+        return c;
+    });
     auto checksPass = [&checked, &engine] {
         if (!checked.valid()) return true; // asked before: it passed then
         Checked c = checked.get();

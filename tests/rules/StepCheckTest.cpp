@@ -196,5 +196,31 @@ TEST_F(StepCheck, AMisspeltStepStopsTheStartOfTheAppAndOfTheHarness) {
     }
 }
 
+// A window's start keeps the check's pass beside the saved progress; a scene
+// file changed since then is checked again, so a misspelt step still stops it.
+TEST_F(StepCheck, AStepMisspeltAfterAPassingStartStopsTheNextStart) {
+    ScratchGameData data;
+    data.copyScene(kSource + "/data/scenes/Splash.json");
+    data.copyScene(kSource + "/data/scenes/MainMenu.json");
+    const fs::path store = fs::path(data.dir() + "-store");
+    auto start = [&] {
+        return shell("cd '" + kSource + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                     PK_GAME_BINARY + "' --data '" + data.dir() + "' --store '" +
+                     (store / "p.db").string() + "' 2>&1");
+    };
+    Exit passed = start();
+    EXPECT_EQ(passed.status, 1) << "checked, then no display\n" << passed.output;
+    EXPECT_TRUE(fs::exists(store / "checked"));
+    EXPECT_EQ(start().status, 1) << "the kept pass: no display again";
+    fs::remove(data.dir() + "/scenes/MainMenu.json");
+    data.copyScene(kMisspeltMenu);
+    Exit stopped = start();
+    EXPECT_EQ(stopped.status, 2) << stopped.output;
+    EXPECT_EQ(stopped.output, "pizza-kitchen: " + misspeltMenuLine(data.dir()) + "\n");
+    EXPECT_FALSE(fs::exists(store / "checked"));
+    std::error_code ec;
+    fs::remove_all(store, ec);
+}
+
 } // namespace
 } // namespace pk
