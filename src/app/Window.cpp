@@ -155,6 +155,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // The window's size is known now unless the screen decides it.
     bool sizeKnown = !options.fullscreen;
 #else
+    (void)storePath;
     bool sizeKnown = false;
 #endif
     FirstScene first(engine, firstScene, drawing, sizeKnown ? width : 0, sizeKnown ? height : 0);
