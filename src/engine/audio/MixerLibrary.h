@@ -35,6 +35,7 @@ namespace pk {
     X(Volume)
 
 struct MixerLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is the field's name, not a value
 #define PK_MIXER_FIELD(name) decltype(&Mix_##name) name = nullptr;
     PK_MIXER_FUNCTIONS(PK_MIXER_FIELD)
 #undef PK_MIXER_FIELD
