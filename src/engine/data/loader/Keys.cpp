@@ -1,5 +1,6 @@
 #include "engine/data/loader/Keys.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -95,9 +96,10 @@ const Source* Keys::sourceOf(std::string_view key) const {
 }
 
 const json* Keys::get(std::string_view key) {
-    m_asked.emplace(key);
+    if (m_asked.empty()) m_asked.reserve(16); // one allocation for a usual object's keys
+    m_asked.emplace_back(key);
     if (!m_obj) return nullptr;
-    auto it = m_obj->find(std::string(key));
+    auto it = m_obj->find(key);
     return it == m_obj->end() ? nullptr : &*it;
 }
 
@@ -114,10 +116,15 @@ const json& Keys::need(std::string_view key, std::string_view why) {
 void Keys::done() const {
     if (!m_obj) return;
     for (auto& [key, value] : m_obj->items()) {
-        if (m_asked.count(key)) continue;
+        if (std::find(m_asked.begin(), m_asked.end(), key) != m_asked.end()) continue;
+        // The hint looks through the known keys in sorted order, each once, so
+        // that of two as near the first in the alphabet is named.
+        std::vector<std::string> asked = m_asked;
+        std::sort(asked.begin(), asked.end());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
         std::string hint;
         std::size_t best = 3;
-        for (const std::string& known : m_asked)
+        for (const std::string& known : asked)
             if (std::size_t d = editDistance(key, known); d < best) {
                 best = d;
                 hint = " (did you mean '" + known + "'?)";

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +78,9 @@ private:
     std::string m_path;
     std::string m_prefix;
     const Origins* m_origins;
-    std::set<std::string, std::less<>> m_asked;
+    // In the order asked, repeats and all: a handful per object, so a list is
+    // cheaper to fill than a set, and most keys fit a string without allocating.
+    std::vector<std::string> m_asked;
 };
 
 /// A part's keys; nothing when the part is absent or `false`. `true` is the part
