@@ -16,9 +16,29 @@ const fs::path& Load::canonical(const fs::path& file) {
     auto it = m_canonical.find(file);
     if (it != m_canonical.end()) return it->second;
     std::error_code ec;
-    fs::path c = fs::weakly_canonical(file, ec);
-    if (ec) c.clear();
+    fs::path c;
+    // A plain file that is no link is its folder's canonical path and its own
+    // name; the folder is resolved once for all the files in it, a file costs one lstat.
+    fs::path name = file.filename();
+    if (!name.empty() && name != "." && name != ".." &&
+        fs::symlink_status(file, ec).type() == fs::file_type::regular) {
+        const fs::path& folder = canonicalFolder(file.parent_path());
+        if (!folder.empty()) c = folder / name;
+    }
+    if (c.empty()) {
+        c = fs::weakly_canonical(file, ec);
+        if (ec) c.clear();
+    }
     return m_canonical.emplace(file, std::move(c)).first->second;
+}
+
+const fs::path& Load::canonicalFolder(const fs::path& folder) {
+    auto it = m_folders.find(folder);
+    if (it != m_folders.end()) return it->second;
+    std::error_code ec;
+    fs::path c = folder.empty() ? fs::path() : fs::canonical(folder, ec);
+    if (ec) c.clear();
+    return m_folders.emplace(folder, std::move(c)).first->second;
 }
 
 const Source& Load::addSource(const fs::path& file, const Source* includedBy) {

@@ -51,11 +51,15 @@ public:
     void finish();
 
 private:
+    /// fs::canonical of an existing folder; empty when it has none.
+    const std::filesystem::path& canonicalFolder(const std::filesystem::path& folder);
+
     std::string m_dataDir;
     const ScriptRegistry& m_registry;
     PictureFacts& m_pictures;
     std::filesystem::path m_dataCanonical; // empty when the data folder's could not be had
     std::map<std::filesystem::path, std::filesystem::path> m_canonical;
+    std::map<std::filesystem::path, std::filesystem::path> m_folders; // canonical, empty if none
     std::map<std::filesystem::path, json> m_parsed; // by the file's canonical path
     std::deque<Source> m_sources; // a deque: Source pointers stay valid as it grows
     Scene* m_scene = nullptr;
