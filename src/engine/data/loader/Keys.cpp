@@ -47,6 +47,53 @@ void convert(const json& v, const At& at, Vec3& out) {
     if (v.size() == 3) convert(v[2], at.item(2), out.z);
 }
 
+bool convertAtOnce(const json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+
+bool convertAtOnce(const json& v, int& out) {
+    if (!v.is_number_integer()) return false;
+    bool outside = v.is_number_unsigned()
+                       ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                       : (v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX);
+    if (outside) return false;
+    out = v.get<int>();
+    return true;
+}
+
+bool convertAtOnce(const json& v, float& out) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    if (std::abs(d) > FLT_MAX) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool convertAtOnce(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get_ref<const std::string&>();
+    return true;
+}
+
+bool convertAtOnce(const json& v, Vec2& out) {
+    if (!v.is_array() || v.size() != 2) return false;
+    Vec2 r;
+    if (!convertAtOnce(v[0], r.x) || !convertAtOnce(v[1], r.y)) return false;
+    out = r;
+    return true;
+}
+
+bool convertAtOnce(const json& v, Vec3& out) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
+    Vec3 r = out;
+    if (!convertAtOnce(v[0], r.x) || !convertAtOnce(v[1], r.y)) return false;
+    if (v.size() == 3 && !convertAtOnce(v[2], r.z)) return false;
+    out = r;
+    return true;
+}
+
 namespace {
 
 int hexDigit(char c) {

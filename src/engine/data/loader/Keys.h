@@ -26,6 +26,18 @@ void convert(const json& v, const At& at, Vec3& out);
 /// [r, g, b(, a)] with each 0..1, or "#rrggbb(aa)".
 void convert(const json& v, const At& at, Color& out);
 
+/// `convert` of a value it takes as it is, without the words of a message: false
+/// where `convert` has more to check or a fault to name (the caller then asks it).
+bool convertAtOnce(const json& v, bool& out);
+bool convertAtOnce(const json& v, int& out);
+bool convertAtOnce(const json& v, float& out);
+bool convertAtOnce(const json& v, std::string& out);
+bool convertAtOnce(const json& v, Vec2& out);
+bool convertAtOnce(const json& v, Vec3& out);
+template <class T> bool convertAtOnce(const json&, T&) {
+    return false;
+}
+
 /// `v` itself when it is a list; LoadError "expected a list of <ofWhat>" if not.
 const json& list(const json& v, const At& at, std::string_view ofWhat);
 
@@ -66,7 +78,8 @@ public:
     /// Converts the value into `out` when present; false when absent.
     template <class T> bool read(std::string_view key, T& out) {
         const json* v = get(key);
-        if (v) convert(*v, at(key), out);
+        // Most values are fine: their place is put into words only for a fault.
+        if (v && !convertAtOnce(*v, out)) convert(*v, at(key), out);
         return v != nullptr;
     }
     /// LoadError for the first key nobody asked for, with a "did you mean".
