@@ -14,8 +14,9 @@ class Clock;
 class Scene;
 class ScriptRegistry;
 namespace loader {
+class ParsedFiles;
 class PictureFacts;
-}
+} // namespace loader
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -35,8 +36,9 @@ public:
 private:
     std::string m_dataDir;
     const ScriptRegistry* m_registry;
-    // What its loads learned about the pictures, kept for the next ones (shared
-    // by copies of the loader: they name the same data folder).
+    // What its loads learned of the files and pictures, kept for the next ones
+    // (shared by copies of the loader: they name the same data folder).
+    std::shared_ptr<loader::ParsedFiles> m_files;
     std::shared_ptr<loader::PictureFacts> m_pictures;
 };
 

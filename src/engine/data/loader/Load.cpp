@@ -5,8 +5,9 @@
 namespace pk::loader {
 namespace fs = std::filesystem;
 
-Load::Load(const std::string& dataDir, const ScriptRegistry& registry, PictureFacts& pictures)
-    : m_dataDir(dataDir), m_registry(registry), m_pictures(pictures) {
+Load::Load(const std::string& dataDir, const ScriptRegistry& registry, ParsedFiles& files,
+           PictureFacts& pictures)
+    : m_dataDir(dataDir), m_registry(registry), m_files(files), m_pictures(pictures) {
     std::error_code ec;
     m_dataCanonical = fs::weakly_canonical(m_dataDir, ec);
     if (ec) m_dataCanonical.clear();
@@ -62,8 +63,8 @@ const Source& Load::addSource(const fs::path& file, const Source* includedBy) {
 
 json Load::parsed(const Source& src) {
     auto it = m_parsed.find(src.canonical);
-    if (it == m_parsed.end()) it = m_parsed.emplace(src.canonical, readJson(src)).first;
-    return it->second;
+    if (it == m_parsed.end()) it = m_parsed.emplace(src.canonical, m_files.parse(src)).first;
+    return *it->second;
 }
 
 void Load::checkImage(const std::string& image, const At& at) {

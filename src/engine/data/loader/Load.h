@@ -4,6 +4,7 @@
 // and the checks that need them). It lives for one SceneLoader call only.
 
 #include "engine/data/loader/JsonRead.h"
+#include "engine/data/loader/ParsedFiles.h"
 #include "engine/data/loader/PictureFacts.h"
 
 #include <deque>
@@ -22,15 +23,16 @@ namespace pk::loader {
 
 class Load {
 public:
-    /// `registry` and `pictures` must outlive the load.
-    Load(const std::string& dataDir, const ScriptRegistry& registry, PictureFacts& pictures);
+    /// `registry`, `files` and `pictures` must outlive the load.
+    Load(const std::string& dataDir, const ScriptRegistry& registry, ParsedFiles& files,
+         PictureFacts& pictures);
 
     /// std::filesystem::weakly_canonical of `file`, empty when that fails; each
     /// path is asked once per load (an include used twenty times is one file).
     const std::filesystem::path& canonical(const std::filesystem::path& file);
     /// Records a file read by this load; the reference stays valid for the load.
     const Source& addSource(const std::filesystem::path& file, const Source* includedBy);
-    /// readJson of the file, parsed once per load: later uses get a copy of it.
+    /// readJson of the file, read once per load: later uses get a copy of it.
     json parsed(const Source& src);
     /// LoadError at `at` unless `image` names a picture inside the data folder.
     void checkImage(const std::string& image, const At& at);
@@ -56,11 +58,12 @@ private:
 
     std::string m_dataDir;
     const ScriptRegistry& m_registry;
+    ParsedFiles& m_files;
     PictureFacts& m_pictures;
     std::filesystem::path m_dataCanonical; // empty when the data folder's could not be had
     std::map<std::filesystem::path, std::filesystem::path> m_canonical;
     std::map<std::filesystem::path, std::filesystem::path> m_folders; // canonical, empty if none
-    std::map<std::filesystem::path, json> m_parsed; // by the file's canonical path
+    std::map<std::filesystem::path, std::shared_ptr<const json>> m_parsed; // by canonical path
     std::deque<Source> m_sources; // a deque: Source pointers stay valid as it grows
     Scene* m_scene = nullptr;
     std::vector<std::function<void()>> m_deferred;
