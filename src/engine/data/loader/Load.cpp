@@ -1,13 +1,14 @@
 #include "engine/data/loader/Load.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pk::loader {
 namespace fs = std::filesystem;
 
-Load::Load(const std::string& dataDir, const ScriptRegistry& registry, ParsedFiles& files,
+Load::Load(std::string dataDir, const ScriptRegistry& registry, ParsedFiles& files,
            PictureFacts& pictures)
-    : m_dataDir(dataDir), m_registry(registry), m_files(files), m_pictures(pictures) {
+    : m_dataDir(std::move(dataDir)), m_registry(registry), m_files(files), m_pictures(pictures) {
     std::error_code ec;
     m_dataCanonical = fs::weakly_canonical(m_dataDir, ec);
     if (ec) m_dataCanonical.clear();

@@ -24,7 +24,7 @@ namespace pk::loader {
 class Load {
 public:
     /// `registry`, `files` and `pictures` must outlive the load.
-    Load(const std::string& dataDir, const ScriptRegistry& registry, ParsedFiles& files,
+    Load(std::string dataDir, const ScriptRegistry& registry, ParsedFiles& files,
          PictureFacts& pictures);
 
     /// std::filesystem::weakly_canonical of `file`, empty when that fails; each
