@@ -155,6 +155,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // The window's size is known now unless the screen decides it.
     bool sizeKnown = !options.fullscreen;
 #else
+    (void)storePath;
     bool sizeKnown = false;
 #endif
     FirstScene first(engine, firstScene, drawing, sizeKnown ? width : 0, sizeKnown ? height : 0);
@@ -176,9 +177,12 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // Set before the sound worker starts: SDL's hints are not for two threads.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Sound before the first scene, so its play-on-start sources are heard; the
-    // device itself opens meanwhile on a worker.
+    // device itself opens on a worker once the first frame is shown (loading
+    // the mixer and probing the sound card would slow that frame down on a
+    // machine with two cores); what was asked for meanwhile starts where it has got to.
     auto output = std::make_unique<DeferredOutput>(
-        &openMixer, [](const std::string& error) { log::warn("playing without sound: " + error); });
+        &openMixer, [](const std::string& error) { log::warn("playing without sound: " + error); },
+        DeferredOutput::Now{}, DeferredOutput::Opening::Later);
     SoundSettled settled{*output};
     engine.setAudio(
         std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(output)));
@@ -370,7 +374,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
             if (screenshot) saveScreenshot(renderer.get());
             screenshot = false;
             SDL_RenderPresent(renderer.get());
-            if (!shownOne) firstFrameShown();
+            if (!shownOne) {
+                firstFrameShown();
+                if (!options.quitAfterFirstFrame) settled.output.openDevice();
+            }
             shownOne = true;
             if (options.quitAfterFirstFrame) {
                 // What ./bench startup waits for: the time to here, not to the exit.

@@ -2,6 +2,7 @@
 // the very data folder and program it was made with.
 
 #include "app/CheckVerdict.h"
+#include "../ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,10 @@ namespace fs = std::filesystem;
 class KeptCheck : public ::testing::Test {
 protected:
     KeptCheck() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) / (std::string("pk-verdict-") + info->name());
-        fs::remove_all(dir);
         fs::create_directories(dir / "data" / "scenes");
         write("data/scenes/Menu.json", "{}");
         write("data/art.svg", "<svg/>");
         write("program", "build 1");
-    }
-    ~KeptCheck() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << text;
@@ -37,7 +31,8 @@ protected:
         return CheckVerdict((dir / "store" / "checked").string(), (dir / "data").string(),
                             program.empty() ? (dir / "program").string() : program);
     }
-    fs::path dir;
+    test::ScratchFolder scratch{"pk-verdict-"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(KeptCheck, APassHoldsForTheSameDataAndProgramOnly) {

@@ -1,6 +1,7 @@
 // Runs the real game binary headless on small scripts: what the harness
 // prints at the end and the exit status a CI job sees.
 
+#include "../ScratchFolder.h"
 #include "Shell.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,8 @@ using test::shell;
 
 class HarnessRun : public ::testing::Test {
 protected:
-    HarnessRun() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(::testing::TempDir()) / (std::string("pk-harness-run-") + info->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    ~HarnessRun() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    test::ScratchFolder m_scratch{"pk-harness-run-"};
+    const fs::path& m_dir = m_scratch.path();
 
     std::string file(const std::string& name) const { return (m_dir / name).string(); }
 
@@ -46,7 +39,6 @@ protected:
     }
 
 private:
-    fs::path m_dir;
 };
 
 bool endsWithLine(const std::string& out, const std::string& line) {

@@ -4,7 +4,7 @@
 #include "app/Screenshots.h"
 #include "engine/platform/Settings.h"
 
-#include <SDL_image.h>
+#include "engine/render/PngFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +46,7 @@ TEST_F(HarnessScreenshot, HookWritesTheCurrentFrameAt1280x720WhileInstalled) {
     }
     EXPECT_FALSE(harnessHooks().screenshot) << "the hook goes with the canvas";
 
-    SurfacePtr png(IMG_Load(path.c_str()));
+    SurfacePtr png = readPng(path);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->w, HeadlessScreenshots::kWidth);
     EXPECT_EQ(png->h, HeadlessScreenshots::kHeight);

@@ -1,6 +1,7 @@
 // Runs the real game binary with bad settings: each stops start-up with exit
 // status 2 and one message naming the file and the key, before any scene.
 
+#include "../ScratchFolder.h"
 #include "Shell.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,8 @@ using test::shell;
 
 class Startup : public ::testing::Test {
 protected:
-    Startup() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) / (std::string("pk-startup-") + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~Startup() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    test::ScratchFolder scratch{"pk-startup-"};
+    const fs::path& dir = scratch.path();
     std::string write(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name, std::ios::binary) << text;
         return (dir / name).string();
@@ -44,7 +37,6 @@ protected:
                      "' --headless --data tests/data --scene harness_basic --script - " + args +
                      " 2>&1");
     }
-    fs::path dir;
 };
 
 TEST_F(Startup, BadSettingsStopTheStartNamingFileAndKey) {

@@ -15,7 +15,9 @@ target_link_options(pizza-kitchen PRIVATE
   # The window's loop gives the page back to the browser between frames and is resumed
   # after (app/MainLoop.cpp): only the few functions on that path are rewritten for it.
   -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1
-  "SHELL:-sASYNCIFY_IMPORTS=[\"pk_web_next_frame\",\"invoke_v\",\"invoke_vi\",\"invoke_vii\",\"invoke_viii\",\"invoke_ii\",\"invoke_iii\",\"invoke_iiii\",\"invoke_iiiii\",\"invoke_iiiiii\"]"
+  # A call on that path that may throw goes through an invoke_ of its signature: every
+  # signature there is listed (runApp calls runWindow with six arguments: invoke_iiiiiii).
+  "SHELL:-sASYNCIFY_IMPORTS=[\"pk_web_next_frame\",\"invoke_v\",\"invoke_vi\",\"invoke_vii\",\"invoke_viii\",\"invoke_ii\",\"invoke_iii\",\"invoke_iiii\",\"invoke_iiiii\",\"invoke_iiiiii\",\"invoke_iiiiiii\"]"
   "SHELL:-sASYNCIFY_ONLY=[\"main\",\"pk::runApp*\",\"pk::runWindow*\",\"pk::runMainLoop*\",\"dynCall_*\"]"
   # SHELL: keeps each option with its value (CMake would merge repeated options).
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/engine/platform/web/library.js"

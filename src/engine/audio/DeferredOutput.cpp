@@ -6,14 +6,20 @@
 
 namespace pk {
 
-DeferredOutput::DeferredOutput(Opener open, Failed failed, Now now)
-    : m_failed(std::move(failed)), m_now(std::move(now)) {
+DeferredOutput::DeferredOutput(Opener open, Failed failed, Now now, Opening opening)
+    : m_open(std::move(open)), m_failed(std::move(failed)), m_now(std::move(now)) {
     if (!m_now)
         m_now = [] {
             using namespace std::chrono;
             return duration<double>(steady_clock::now().time_since_epoch()).count();
         };
-    auto work = [this, open = std::move(open)] {
+    if (opening == Opening::Now) openDevice();
+}
+
+void DeferredOutput::openDevice() {
+    if (m_opening || m_settled) return;
+    m_opening = true;
+    auto work = [this, open = std::exchange(m_open, {})] {
         std::string error;
         std::unique_ptr<AudioOutput> out;
         try {
@@ -98,6 +104,11 @@ void DeferredOutput::poll() {
 
 void DeferredOutput::wait() {
     if (m_settled) return;
+    if (!m_opening) { // never asked to open: nothing to wait for, and silent
+        m_settled = true;
+        m_voices.clear();
+        return;
+    }
     if (m_worker.joinable()) m_worker.join();
     takeOver();
 }

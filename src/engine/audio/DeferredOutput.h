@@ -4,7 +4,9 @@
 // Until the device is there it keeps what each voice is doing; on the first
 // poll after it opened, the voices still sounding start at the place they have
 // reached, so a sound asked for during start-up is heard, only late. When the
-// device does not open, the game plays on silently.
+// device does not open, the game plays on silently. The opening may also wait
+// until the owner starts it (after the first frame, whose work it would slow
+// down on a machine with few cores).
 
 #include "engine/audio/AudioOutput.h"
 
@@ -27,7 +29,9 @@ public:
     /// Seconds from any fixed point (tests pass their own clock).
     using Now = std::function<double()>;
 
-    DeferredOutput(Opener open, Failed failed, Now now = {});
+    /// When the worker starts: at once, or at openDevice().
+    enum class Opening { Now, Later };
+    DeferredOutput(Opener open, Failed failed, Now now = {}, Opening opening = Opening::Now);
     /// Waits for the worker: it may be inside the audio system.
     ~DeferredOutput() override;
     DeferredOutput(const DeferredOutput&) = delete;
@@ -42,8 +46,11 @@ public:
     /// Takes the device over once it is open.
     void poll() override;
 
+    /// Starts opening the device (once; at once when made with Opening::Now).
+    void openDevice();
     /// Blocks until the device has opened or failed, then takes it over as
-    /// poll() would. Before the audio system shuts down, and in tests.
+    /// poll() would. Before the audio system shuts down, and in tests. A device
+    /// never asked to open is never opened: the game stays silent.
     void wait();
     /// The device is open and every call goes to it.
     bool open() const { return m_device != nullptr; }
@@ -63,8 +70,10 @@ private:
     void hold(Voice& v);
     void run(Voice& v);
 
+    Opener m_open; ///< until the worker has it
     Failed m_failed;
     Now m_now;
+    bool m_opening = false; ///< the worker was started
     std::thread m_worker;
     std::atomic<bool> m_finished{false};
     std::mutex m_mutex; // guards the two results below

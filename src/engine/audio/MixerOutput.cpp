@@ -1,9 +1,10 @@
 #include "engine/audio/MixerOutput.h"
 
+#include "engine/audio/MixerLibrary.h"
+
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ void quietAlsa() {
 } // namespace
 
 void MixerOutput::ChunkFree::operator()(Mix_Chunk* c) const {
-    Mix_FreeChunk(c);
+    mix->FreeChunk(c);
 }
 
 std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
@@ -57,43 +58,51 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
         }
         ownsAudio = true;
     }
+    std::shared_ptr<const MixerLibrary> mix = MixerLibrary::load(error);
+    if (!mix) {
+        if (ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     // 1024 frames keep the delay of a tap sound short on phones and desktops.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = std::string("no audio device: ") + Mix_GetError();
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("no audio device: ") + SDL_GetError();
         if (ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix->QuerySpec(&rate, &format, &channels);
     int bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    auto out = std::make_unique<MixerOutput>(Opened{}, rate, bytesPerFrame, ownsAudio);
+    auto out =
+        std::make_unique<MixerOutput>(Opened{}, std::move(mix), rate, bytesPerFrame, ownsAudio);
     out->reserve(kFirstChannels);
     return out;
 }
 
-MixerOutput::MixerOutput(Opened, int rate, int bytesPerFrame, bool ownsAudio)
-    : m_rate(rate), m_bytesPerFrame(std::max(1, bytesPerFrame)), m_ownsAudio(ownsAudio) {}
+MixerOutput::MixerOutput(Opened, std::shared_ptr<const MixerLibrary> mix, int rate,
+                         int bytesPerFrame, bool ownsAudio)
+    : m_mix(std::move(mix)), m_rate(rate), m_bytesPerFrame(std::max(1, bytesPerFrame)),
+      m_ownsAudio(ownsAudio) {}
 
 MixerOutput::~MixerOutput() {
     // The app may have shut SDL down before the engine (and this) goes: then
     // the device is gone and only the memory is left to free.
     bool open = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     // Halting first: the mixer thread must be done with every chunk before it is freed.
-    if (open) Mix_HaltChannel(-1);
+    if (open) m_mix->HaltChannel(-1);
     m_fading.clear();
     m_voices.clear();
     m_clips.clear();
     if (!open) return;
-    Mix_CloseAudio();
+    m_mix->CloseAudio();
     if (m_ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerOutput::load(const std::string& path) {
     auto it = m_clips.find(path);
     if (it == m_clips.end()) {
-        Chunk c(Mix_LoadWAV(path.c_str()));
-        if (!c) log::warn("cannot load sound " + path + ": " + Mix_GetError());
+        Chunk c(m_mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), ChunkFree{m_mix.get()});
+        if (!c) log::warn("cannot load sound " + path + ": " + SDL_GetError());
         it = m_clips.emplace(path, std::move(c)).first;
     }
     return it->second.get();
@@ -106,11 +115,11 @@ bool MixerOutput::owns(VoiceId id, const Voice& v) const {
 }
 
 int MixerOutput::freeChannel() {
-    int channel = Mix_GroupAvailable(-1);
+    int channel = m_mix->GroupAvailable(-1);
     if (channel < 0) {
         // Every channel busy (more sources than the scene had at its start).
         reserve(m_channels + kFirstChannels);
-        channel = Mix_GroupAvailable(-1);
+        channel = m_mix->GroupAvailable(-1);
     }
     return channel;
 }
@@ -120,9 +129,9 @@ int MixerOutput::playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops, int f
     if (channel < 0) return -1;
     // A fade-in rises to the channel's volume, and a volume set after it would
     // skip the fade: the volume goes first.
-    Mix_Volume(channel, v.volume);
-    channel = fadeInMs > 0 ? Mix_FadeInChannel(channel, chunk, loops, fadeInMs)
-                           : Mix_PlayChannel(channel, chunk, loops);
+    m_mix->Volume(channel, v.volume);
+    channel = fadeInMs > 0 ? m_mix->FadeInChannelTimed(channel, chunk, loops, fadeInMs, -1)
+                           : m_mix->PlayChannelTimed(channel, chunk, loops, -1);
     if (channel < 0) return -1;
     // A channel that finished on its own may have been handed over: its old
     // voice must not halt the new one later.
@@ -149,7 +158,8 @@ void MixerOutput::start(VoiceId id, const std::string& path, float from, bool lo
         } else {
             // A chunk that borrows the clip's samples from the position on; the clip
             // owns them, so the borrowed chunk frees only itself.
-            v.tail.reset(Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset));
+            v.tail = Chunk(m_mix->QuickLoad_RAW(whole->abuf + offset, whole->alen - offset),
+                           ChunkFree{m_mix.get()});
             if (v.tail) {
                 chunk = v.tail.get();
                 loops = 0;
@@ -162,10 +172,10 @@ void MixerOutput::start(VoiceId id, const std::string& path, float from, bool lo
     int fadeIn = loop || offset > 0 ? kLoopFadeInMs : 0;
     v.channel = playOn(v, id, chunk, loops, fadeIn);
     if (v.channel < 0) {
-        log::warn("cannot play sound " + path + ": " + Mix_GetError());
+        log::warn("cannot play sound " + path + ": " + SDL_GetError());
         return;
     }
-    if (m_allPaused) Mix_Pause(v.channel);
+    if (m_allPaused) m_mix->Pause(v.channel);
     m_voices[id] = std::move(v);
 }
 
@@ -182,9 +192,9 @@ void MixerOutput::halt(VoiceId id) {
 void MixerOutput::fadeOut(Voice& v) {
     // A paused or silent channel has nothing to fade (and a paused fade would
     // never end); neither has one that already finished.
-    bool silent = v.paused || m_allPaused || v.volume == 0 || Mix_Paused(v.channel);
-    if (silent || Mix_FadeOutChannel(v.channel, kStopFadeMs) == 0) {
-        Mix_HaltChannel(v.channel);
+    bool silent = v.paused || m_allPaused || v.volume == 0 || m_mix->Paused(v.channel);
+    if (silent || m_mix->FadeOutChannel(v.channel, kStopFadeMs) == 0) {
+        m_mix->HaltChannel(v.channel);
         return;
     }
     // The channel still reads the borrowed samples until the fade ends.
@@ -197,52 +207,52 @@ void MixerOutput::setPaused(VoiceId id, bool paused) {
     it->second.paused = paused;
     if (!owns(id, it->second) || m_allPaused) return;
     if (paused)
-        Mix_Pause(it->second.channel);
+        m_mix->Pause(it->second.channel);
     else
-        Mix_Resume(it->second.channel);
+        m_mix->Resume(it->second.channel);
 }
 
 void MixerOutput::setGain(VoiceId id, float gain) {
     auto it = m_voices.find(id);
     if (it == m_voices.end()) return;
     it->second.volume = volumeOf(gain);
-    if (owns(id, it->second)) Mix_Volume(it->second.channel, it->second.volume);
+    if (owns(id, it->second)) m_mix->Volume(it->second.channel, it->second.volume);
 }
 
 void MixerOutput::setAllPaused(bool paused) {
     m_allPaused = paused;
     if (paused) {
-        Mix_Pause(-1);
+        m_mix->Pause(-1);
         return;
     }
     for (auto& [id, v] : m_voices)
-        if (!v.paused && owns(id, v)) Mix_Resume(v.channel);
+        if (!v.paused && owns(id, v)) m_mix->Resume(v.channel);
 }
 
 void MixerOutput::reserve(int voices) {
     if (voices <= m_channels) return;
-    m_channels = Mix_AllocateChannels(voices);
+    m_channels = m_mix->AllocateChannels(voices);
 }
 
 void MixerOutput::poll() {
-    std::erase_if(m_fading, [](const Fading& f) {
-        return !Mix_Playing(f.channel) || Mix_GetChunk(f.channel) != f.tail.get();
+    std::erase_if(m_fading, [this](const Fading& f) {
+        return !m_mix->Playing(f.channel) || m_mix->GetChunk(f.channel) != f.tail.get();
     });
     // A loop started part-way plays its tail once, then the whole clip for ever.
     for (auto& [id, v] : m_voices) {
-        if (!v.loopAfterTail || (owns(id, v) && Mix_Playing(v.channel))) continue;
+        if (!v.loopAfterTail || (owns(id, v) && m_mix->Playing(v.channel))) continue;
         v.loopAfterTail = false;
         v.channel = playOn(v, id, v.whole, -1); // runs straight on: no fade
         v.tail.reset();
         if (v.channel < 0) continue;
-        if (m_allPaused || v.paused) Mix_Pause(v.channel);
+        if (m_allPaused || v.paused) m_mix->Pause(v.channel);
     }
 }
 
 int MixerOutput::channelsPlaying() const {
     int n = 0;
     for (const auto& [channel, id] : m_channelOwner)
-        if (Mix_Playing(channel)) ++n;
+        if (m_mix->Playing(channel)) ++n;
     return n;
 }
 

@@ -17,13 +17,16 @@ struct Mix_Chunk;
 
 namespace pk {
 
+struct MixerLibrary;
+
 class MixerOutput final : public AudioOutput {
     struct Opened {}; ///< only open() may make one: the device must be open
 
 public:
     /// Opens the audio device; null with `error` set when there is none.
     static std::unique_ptr<MixerOutput> open(std::string& error);
-    MixerOutput(Opened, int rate, int bytesPerFrame, bool ownsAudio);
+    MixerOutput(Opened, std::shared_ptr<const MixerLibrary> mix, int rate, int bytesPerFrame,
+                bool ownsAudio);
     ~MixerOutput() override;
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
@@ -46,7 +49,10 @@ public:
 
 private:
     struct ChunkFree {
+        ChunkFree() : mix(nullptr) {}
+        explicit ChunkFree(const MixerLibrary* m) : mix(m) {}
         void operator()(Mix_Chunk* c) const;
+        const MixerLibrary* mix;
     };
     using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
     struct Voice {
@@ -72,6 +78,7 @@ private:
     int freeChannel();
     bool owns(VoiceId id, const Voice& v) const;
 
+    std::shared_ptr<const MixerLibrary> m_mix; // declared first: it goes last
     int m_rate;
     int m_bytesPerFrame;
     bool m_ownsAudio;

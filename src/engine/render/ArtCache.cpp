@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace pk {
 namespace {
@@ -394,12 +395,14 @@ SurfacePtr ArtCache::make(Entry& e) {
 }
 
 void ArtCache::endFrame() {
-    for (const std::string& key : m_dropPixels)
+    // The copies go a frame late: freeing them is work the frame that made
+    // their textures (a scene's first) need not wait for.
+    for (const std::string& key : m_dropPixelsLater)
         if (Entry* e = m_entries.find(key); e && !e->keepPixels && e->pixels) {
             m_entries.recharge(key, bytesOf(e->pixels.get()));
             e->pixels.reset();
         }
-    m_dropPixels.clear();
+    m_dropPixelsLater = std::exchange(m_dropPixels, {});
     if (++m_frames % 60 == 0) m_entries.dropIdle(kIdleFrames);
     if (m_ownBudget) m_ownBudget->endFrame(false);
 }

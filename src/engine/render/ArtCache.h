@@ -162,7 +162,8 @@ private:
     int m_frames = 0;
     int m_rasterisations = 0;
     int m_textures = 0;
-    std::vector<std::string> m_dropPixels; ///< textures made this frame from kept pixels
+    std::vector<std::string> m_dropPixels;      ///< textures made this frame from kept pixels
+    std::vector<std::string> m_dropPixelsLater; ///< ... and in the frame before
 };
 
 struct ArtCache::Ahead {

@@ -46,9 +46,9 @@ Header expected(std::string_view svg, int width, bool flipX, bool flipY) {
     h.textBytes = static_cast<std::uint32_t>(svg.size());
     h.wantWidth = static_cast<std::uint32_t>(width);
     h.flips = (flipX ? 1u : 0u) | (flipY ? 2u : 0u);
-    const SDL_version* v = IMG_Linked_Version();
-    h.imageVersion =
-        v ? static_cast<std::uint32_t>(SDL_VERSIONNUM(v->major, v->minor, v->patch)) : 0;
+    // Linked in: the version built against is the one that runs.
+    h.imageVersion = static_cast<std::uint32_t>(
+        SDL_VERSIONNUM(SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL));
     return h;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/render/SoftwareCanvas.h"
 
 #include "engine/render/Pixels.h"
-
-#include <SDL_image.h>
+#include "engine/render/PngFile.h"
 
 #include <stdexcept>
 
@@ -25,7 +24,7 @@ Color SoftwareCanvas::pixel(int x, int y) const {
 
 bool SoftwareCanvas::savePng(const std::string& path) const {
     SDL_RenderFlush(m_renderer.get());
-    return IMG_SavePNG(m_surface.get(), path.c_str()) == 0;
+    return writePng(*m_surface, path);
 }
 
 bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
@@ -41,7 +40,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
         for (int x = 0; x < w; ++x)
             r[x] |= 0xff000000u;
     }
-    return IMG_SavePNG(shot.get(), path.c_str()) == 0;
+    return writePng(*shot, path);
 }
 
 } // namespace pk

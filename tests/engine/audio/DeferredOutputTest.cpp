@@ -167,5 +167,37 @@ TEST_F(Deferred, GoingAwayWhileStillOpeningWaitsForTheWorker) {
     EXPECT_TRUE(log.empty());
 }
 
+// The window opens the device only once its first frame is shown: until then
+// nothing is opened, and a sound asked for meanwhile still starts where it got to.
+TEST_F(Deferred, ADeviceOpenedLaterStartsNothingUntilAskedAndLosesNoSound) {
+    int opened = 0;
+    auto later = [&] {
+        return std::make_unique<DeferredOutput>(
+            [&](std::string&) -> std::unique_ptr<AudioOutput> {
+                ++opened;
+                return std::make_unique<Recorder>(calls);
+            },
+            [this](const std::string& error) { failures.push_back(error); }, [this] { return now; },
+            DeferredOutput::Opening::Later);
+    };
+    auto out = later();
+    out->start(1, "music.wav", 0, true, 1);
+    now += 0.5;
+    out->poll();
+    EXPECT_EQ(opened, 0);
+    out->openDevice();
+    out->openDevice(); // once is enough
+    out->wait();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start 1 music.wav from 0.50 loop gain 1.00"}));
+
+    auto never = later(); // a game closed before its first frame
+    never->start(2, "tap.wav", 0, false, 1);
+    never->wait();
+    EXPECT_EQ(opened, 1) << "no device opened just to be closed";
+    EXPECT_FALSE(never->open());
+    EXPECT_TRUE(failures.empty()) << "not a failure: the game only never asked";
+}
+
 } // namespace
 } // namespace pk

@@ -1,4 +1,5 @@
 #include "engine/platform/Settings.h"
+#include "../../ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,10 +16,6 @@ namespace fs = std::filesystem;
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("pk-settings-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::create_directories(dir);
         base = write("settings.json", R"({
             "font": "",
             "parentalGate": true,
@@ -28,10 +25,6 @@ protected:
             "ads": {"mode": "test", "fill": "always",
                     "display": {"appId": "base-app", "bannerId": "base-banner"}}
         })");
-    }
-    ~SettingsTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream((dir / name).string(), std::ios::binary) << text;
@@ -46,7 +39,8 @@ protected:
         }
         return "";
     }
-    fs::path dir;
+    test::ScratchFolder scratch{"pk-settings-"};
+    const fs::path& dir = scratch.path();
     std::string base;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 
-#include <SDL_image.h>
+#include "engine/render/PngFile.h"
 
 #include <cmath>
 
@@ -404,7 +404,7 @@ TEST_F(Drawing, ScreenshotPngHoldsTheDrawnFrame) {
     draw();
     std::string path = art.dir() + "/shot.png";
     ASSERT_TRUE(canvas.savePng(path));
-    SurfacePtr back(IMG_Load(path.c_str()));
+    SurfacePtr back = readPng(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->w, kWidth);
     EXPECT_EQ(back->h, kHeight);

@@ -1,3 +1,4 @@
+#include "../../ScratchFolder.h"
 #include "../Fixture.h"
 
 #include "engine/store/ProgressStore.h"
@@ -33,19 +34,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 // A fresh folder per test, removed afterwards (permissions restored first so removal works).
 class ProgressStoreTest : public ::testing::Test {
 protected:
-    ProgressStoreTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("pk-store-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = (dir / "progress.db").string();
-    }
-    ~ProgressStoreTest() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    ProgressStoreTest() { file = (dir / "progress.db").string(); }
     std::vector<fs::path> damagedCopies() const {
         std::vector<fs::path> found;
         for (auto& entry : fs::directory_iterator(dir)) {
@@ -57,7 +46,8 @@ protected:
         return found;
     }
     LogRecorder logs;
-    fs::path dir;
+    test::ScratchFolder scratch{"pk-store-"};
+    const fs::path& dir = scratch.path();
     std::string file;
 };
 
