@@ -33,6 +33,19 @@ BENCHMARK_CAPTURE(LoadScene, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(LoadScene, Kitchen, "CreatingElements")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadScene, Restaurant, "ServingScene")->Unit(benchmark::kMillisecond);
 
+// The same with a loader of its own each time, which has kept nothing from an
+// earlier load: the window's first scene at start-up.
+void LoadSceneFirst(benchmark::State& state, const char* name) {
+    for (auto _ : state) {
+        pk::SceneLoader loader("data", gameScripts());
+        pk::Clock clock;
+        benchmark::DoNotOptimize(loader.load(name, clock));
+    }
+}
+BENCHMARK_CAPTURE(LoadSceneFirst, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadSceneFirst, Kitchen, "CreatingElements")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadSceneFirst, Restaurant, "ServingScene")->Unit(benchmark::kMillisecond);
+
 // The start-up check over every scene file, when no kept pass spares it.
 void CheckEveryScene(benchmark::State& state) {
     pk::SceneLoader loader("data", gameScripts());
@@ -40,5 +53,14 @@ void CheckEveryScene(benchmark::State& state) {
         benchmark::DoNotOptimize(pk::checkStepNames(gameScripts(), loader));
 }
 BENCHMARK(CheckEveryScene)->Unit(benchmark::kMillisecond);
+
+// The same through a loader that has kept nothing: a start's check.
+void CheckEverySceneFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        pk::SceneLoader loader("data", gameScripts());
+        benchmark::DoNotOptimize(pk::checkStepNames(gameScripts(), loader));
+    }
+}
+BENCHMARK(CheckEverySceneFirst)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -157,16 +157,19 @@ bool AssetCatalogue::exists(const std::string& image) const {
 
 std::optional<Vec2> AssetCatalogue::worldSize(const std::string& image) {
     if (auto it = m_sizes.find(image); it != m_sizes.end()) return it->second;
-    std::optional<Vec2> size;
-    std::ifstream in(fullPath(image), std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto px = svgPixelSize(text.str()))
-            size = Vec2{px->x / kPixelsPerUnit, px->y / kPixelsPerUnit};
-    }
+    std::optional<Vec2> size = readWorldSize(image);
     m_sizes.emplace(image, size);
     return size;
+}
+
+std::optional<Vec2> AssetCatalogue::readWorldSize(const std::string& image) const {
+    std::ifstream in(fullPath(image), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto px = svgPixelSize(text.str());
+    if (!px) return std::nullopt;
+    return Vec2{px->x / kPixelsPerUnit, px->y / kPixelsPerUnit};
 }
 
 } // namespace pk

@@ -31,6 +31,8 @@ public:
     /// The picture's size in world units; null when the file can't be read or
     /// does not say its size. Read once per picture.
     std::optional<Vec2> worldSize(const std::string& image);
+    /// worldSize read from the file every time, nothing kept.
+    std::optional<Vec2> readWorldSize(const std::string& image) const;
 
 private:
     std::string m_dataDir;

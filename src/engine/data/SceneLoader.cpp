@@ -159,12 +159,13 @@ void buildObject(Load& load, const json& raw, const At& slotAt, SceneObject* par
 
 // Either the whole scene or a LoadError.
 std::unique_ptr<Scene> build(const std::string& dataDir, const ScriptRegistry& registry,
-                             const fs::path& file, Clock& clock, const std::string* expectedName) {
-    Load load(dataDir, registry);
+                             ParsedFiles& files, PictureFacts& pictures, const fs::path& file,
+                             Clock& clock, const std::string* expectedName) {
+    Load load(dataDir, registry, files, pictures);
     const Source& src = load.addSource(file, nullptr);
     std::error_code ec;
     if (!fs::exists(file, ec)) throw LoadError(src.shown + ": no such scene file");
-    json root = readJson(src);
+    json root = load.parsed(src);
     if (!root.is_object())
         throw LoadError(src.shown + ": expected the scene as an object, got " + describe(root));
     // The scene file has no vars, but a stray ${X} is as wrong there as anywhere.
@@ -200,18 +201,20 @@ bool plainSceneName(const std::string& name) {
 } // namespace
 
 SceneLoader::SceneLoader(std::string dataDir, const ScriptRegistry& registry)
-    : m_dataDir(std::move(dataDir)), m_registry(&registry) {}
+    : m_dataDir(std::move(dataDir)), m_registry(&registry),
+      m_files(std::make_shared<ParsedFiles>()),
+      m_pictures(std::make_shared<PictureFacts>(m_dataDir)) {}
 
 std::unique_ptr<Scene> SceneLoader::load(const std::string& name, Clock& clock) const {
     // A scene name is a plain file name: it must not reach outside scenes/.
     if (!plainSceneName(name))
         throw LoadError("scene name '" + name + "': expected a plain name like \"Kitchen\"");
-    return build(m_dataDir, *m_registry, fs::path(m_dataDir) / "scenes" / (name + ".json"), clock,
-                 &name);
+    return build(m_dataDir, *m_registry, *m_files, *m_pictures,
+                 fs::path(m_dataDir) / "scenes" / (name + ".json"), clock, &name);
 }
 
 std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& path, Clock& clock) const {
-    return build(m_dataDir, *m_registry, path, clock, nullptr);
+    return build(m_dataDir, *m_registry, *m_files, *m_pictures, path, clock, nullptr);
 }
 
 bool SceneLoader::exists(const std::string& name) const {

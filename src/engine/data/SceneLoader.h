@@ -1,7 +1,8 @@
 #pragma once
 // Builds a scene from its JSON file under <data>/scenes/ (format: docs/scene-format.md).
 // Either the whole scene is built or nothing is: bad input throws LoadError with
-// one message naming the file, the object path and the key.
+// one message naming the file, the object path and the key. One loader may build
+// several scenes at once on different threads.
 
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,10 @@ namespace pk {
 class Clock;
 class Scene;
 class ScriptRegistry;
+namespace loader {
+class ParsedFiles;
+class PictureFacts;
+} // namespace loader
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -31,6 +36,10 @@ public:
 private:
     std::string m_dataDir;
     const ScriptRegistry* m_registry;
+    // What its loads learned of the files and pictures, kept for the next ones
+    // (shared by copies of the loader: they name the same data folder).
+    std::shared_ptr<loader::ParsedFiles> m_files;
+    std::shared_ptr<loader::PictureFacts> m_pictures;
 };
 
 } // namespace pk

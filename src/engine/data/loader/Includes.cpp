@@ -53,17 +53,47 @@ std::string substituted(const std::string& s, const Vars& vars, const At& at) {
 
 } // namespace
 
+namespace {
+
+// Where a value sits below the value substitute() was given, built into words
+// only for a message: most files have no ${ at all.
+struct Step {
+    const Step* up;
+    std::string_view key; // empty for a list item
+    std::size_t index;
+};
+
+std::string location(const std::string& base, const Step* step) {
+    if (!step) return base;
+    std::string up = location(base, step->up);
+    if (step->key.empty()) return up + "[" + std::to_string(step->index) + "]";
+    return up.empty() ? std::string(step->key) : up + "." + std::string(step->key);
+}
+
+void substituteBelow(json& j, const Vars& vars, const Source* src, const std::string& objectPath,
+                     const std::string& base, const Step* step) {
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s.find('$') == std::string::npos) return;
+        j = substituted(s, vars, At{src, objectPath, location(base, step)});
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            Step item{step, {}, i};
+            substituteBelow(j[i], vars, src, objectPath, base, &item);
+        }
+    } else if (j.is_object()) {
+        for (auto& [key, value] : j.items()) {
+            Step member{step, key, 0};
+            substituteBelow(value, vars, src, objectPath, base, &member);
+        }
+    }
+}
+
+} // namespace
+
 void substitute(json& j, const Vars& vars, const Source* src, const std::string& objectPath,
                 const std::string& location) {
-    if (j.is_string()) {
-        j = substituted(j.get_ref<const std::string&>(), vars, At{src, objectPath, location});
-    } else if (j.is_array()) {
-        for (std::size_t i = 0; i < j.size(); ++i)
-            substitute(j[i], vars, src, objectPath, location + "[" + std::to_string(i) + "]");
-    } else if (j.is_object()) {
-        for (auto& [key, value] : j.items())
-            substitute(value, vars, src, objectPath, location.empty() ? key : location + "." + key);
-    }
+    substituteBelow(j, vars, src, objectPath, location, nullptr);
 }
 
 Expanded expandInclude(Load& load, const json& raw, const Source* src,
@@ -86,8 +116,7 @@ Expanded expandInclude(Load& load, const json& raw, const Source* src,
     }
 
     fs::path file = src->file.parent_path() / name;
-    std::error_code ec;
-    fs::path canonical = fs::weakly_canonical(file, ec);
+    const fs::path& canonical = load.canonical(file);
     for (const Source* s = src; s; s = s->includedBy)
         if (s->canonical == canonical) {
             std::vector<std::string> chain;
@@ -97,12 +126,13 @@ Expanded expandInclude(Load& load, const json& raw, const Source* src,
             atInclude.fail("include cycle: " + joined(chain, " -> ", " -> "));
         }
     load.countInclude(atInclude);
+    std::error_code ec;
     if (!fs::exists(file, ec))
         atInclude.fail("no file '" + name + "' (looked for " +
                        file.lexically_normal().generic_string() + ")");
 
     const Source& inc = load.addSource(file, src);
-    json content = readJson(inc);
+    json content = load.parsed(inc);
     if (!content.is_object())
         throw LoadError(inc.shown + ": " + slot + ": an included file holds one object, got " +
                         describe(content));

@@ -99,7 +99,7 @@ std::string reason(const std::string& what) {
 
 } // namespace
 
-json readJson(const Source& src) {
+std::string readText(const Source& src) {
     std::error_code ec;
     // Only a plain file: reading a named pipe or a device would wait for ever.
     fs::file_type type = fs::status(src.file, ec).type();
@@ -110,8 +110,10 @@ json readJson(const Source& src) {
     if (!in) throw LoadError(src.shown + ": cannot open the file");
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    std::string text = buffer.str();
+    return std::move(buffer).str();
+}
 
+json parseText(const std::string& text, const Source& src) {
     try {
         return parseStrictJson(text, kMaxJsonDepth);
     } catch (const JsonShapeError& e) {
@@ -123,6 +125,10 @@ json readJson(const Source& src) {
         // A number beyond double range (1e309) and the like.
         throw LoadError(src.shown + ": malformed JSON: " + reason(e.what()));
     }
+}
+
+json readJson(const Source& src) {
+    return parseText(readText(src), src);
 }
 
 } // namespace pk::loader

@@ -53,5 +53,9 @@ inline constexpr int kMaxJsonDepth = 100;
 /// The file's JSON. Throws LoadError for a folder, an unreadable file, malformed
 /// JSON (with its line and column) and a key given twice in one object.
 json readJson(const Source& src);
+/// readJson in two steps: the file's text (LoadError as readJson for the file)...
+std::string readText(const Source& src);
+/// ...and the JSON in it (LoadError as readJson for the text).
+json parseText(const std::string& text, const Source& src);
 
 } // namespace pk::loader

@@ -1,5 +1,6 @@
 #include "engine/data/loader/Keys.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -44,6 +45,53 @@ void convert(const json& v, const At& at, Vec3& out) {
     convert(v[0], at.item(0), out.x);
     convert(v[1], at.item(1), out.y);
     if (v.size() == 3) convert(v[2], at.item(2), out.z);
+}
+
+bool convertAtOnce(const json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+
+bool convertAtOnce(const json& v, int& out) {
+    if (!v.is_number_integer()) return false;
+    bool outside = v.is_number_unsigned()
+                       ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                       : (v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX);
+    if (outside) return false;
+    out = v.get<int>();
+    return true;
+}
+
+bool convertAtOnce(const json& v, float& out) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    if (std::abs(d) > FLT_MAX) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool convertAtOnce(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get_ref<const std::string&>();
+    return true;
+}
+
+bool convertAtOnce(const json& v, Vec2& out) {
+    if (!v.is_array() || v.size() != 2) return false;
+    Vec2 r;
+    if (!convertAtOnce(v[0], r.x) || !convertAtOnce(v[1], r.y)) return false;
+    out = r;
+    return true;
+}
+
+bool convertAtOnce(const json& v, Vec3& out) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
+    Vec3 r = out;
+    if (!convertAtOnce(v[0], r.x) || !convertAtOnce(v[1], r.y)) return false;
+    if (v.size() == 3 && !convertAtOnce(v[2], r.z)) return false;
+    out = r;
+    return true;
 }
 
 namespace {
@@ -95,9 +143,10 @@ const Source* Keys::sourceOf(std::string_view key) const {
 }
 
 const json* Keys::get(std::string_view key) {
-    m_asked.emplace(key);
+    if (m_asked.empty()) m_asked.reserve(16); // one allocation for a usual object's keys
+    m_asked.emplace_back(key);
     if (!m_obj) return nullptr;
-    auto it = m_obj->find(std::string(key));
+    auto it = m_obj->find(key);
     return it == m_obj->end() ? nullptr : &*it;
 }
 
@@ -114,10 +163,15 @@ const json& Keys::need(std::string_view key, std::string_view why) {
 void Keys::done() const {
     if (!m_obj) return;
     for (auto& [key, value] : m_obj->items()) {
-        if (m_asked.count(key)) continue;
+        if (std::find(m_asked.begin(), m_asked.end(), key) != m_asked.end()) continue;
+        // The hint looks through the known keys in sorted order, each once, so
+        // that of two as near the first in the alphabet is named.
+        std::vector<std::string> asked = m_asked;
+        std::sort(asked.begin(), asked.end());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
         std::string hint;
         std::size_t best = 3;
-        for (const std::string& known : m_asked)
+        for (const std::string& known : asked)
             if (std::size_t d = editDistance(key, known); d < best) {
                 best = d;
                 hint = " (did you mean '" + known + "'?)";

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +25,18 @@ void convert(const json& v, const At& at, Vec2& out);
 void convert(const json& v, const At& at, Vec3& out);
 /// [r, g, b(, a)] with each 0..1, or "#rrggbb(aa)".
 void convert(const json& v, const At& at, Color& out);
+
+/// `convert` of a value it takes as it is, without the words of a message: false
+/// where `convert` has more to check or a fault to name (the caller then asks it).
+bool convertAtOnce(const json& v, bool& out);
+bool convertAtOnce(const json& v, int& out);
+bool convertAtOnce(const json& v, float& out);
+bool convertAtOnce(const json& v, std::string& out);
+bool convertAtOnce(const json& v, Vec2& out);
+bool convertAtOnce(const json& v, Vec3& out);
+template <class T> bool convertAtOnce(const json&, T&) {
+    return false;
+}
 
 /// `v` itself when it is a list; LoadError "expected a list of <ofWhat>" if not.
 const json& list(const json& v, const At& at, std::string_view ofWhat);
@@ -67,7 +78,8 @@ public:
     /// Converts the value into `out` when present; false when absent.
     template <class T> bool read(std::string_view key, T& out) {
         const json* v = get(key);
-        if (v) convert(*v, at(key), out);
+        // Most values are fine: their place is put into words only for a fault.
+        if (v && !convertAtOnce(*v, out)) convert(*v, at(key), out);
         return v != nullptr;
     }
     /// LoadError for the first key nobody asked for, with a "did you mean".
@@ -79,7 +91,9 @@ private:
     std::string m_path;
     std::string m_prefix;
     const Origins* m_origins;
-    std::set<std::string, std::less<>> m_asked;
+    // In the order asked, repeats and all: a handful per object, so a list is
+    // cheaper to fill than a set, and most keys fit a string without allocating.
+    std::vector<std::string> m_asked;
 };
 
 /// A part's keys; nothing when the part is absent or `false`. `true` is the part

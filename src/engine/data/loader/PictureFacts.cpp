@@ -1,0 +1,37 @@
+#include "engine/data/loader/PictureFacts.h"
+
+#include <utility>
+
+namespace pk::loader {
+
+PictureFacts::PictureFacts(std::string dataDir) : m_assets(std::move(dataDir)) {}
+
+bool PictureFacts::exists(const std::string& image) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_facts.find(image); it != m_facts.end() && it->second.exists) return true;
+    }
+    // The file system is asked outside the lock: the other loads need not wait for it.
+    if (!m_assets.exists(image)) return false;
+    std::lock_guard lock(m_mutex);
+    m_facts[image].exists = true;
+    return true;
+}
+
+std::optional<Vec2> PictureFacts::worldSize(const std::string& image) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_facts.find(image); it != m_facts.end() && it->second.size)
+            return it->second.size;
+    }
+    std::optional<Vec2> size = m_assets.readWorldSize(image);
+    if (!size) return size;
+    std::lock_guard lock(m_mutex);
+    Fact& fact = m_facts[image];
+    // A file that has a size is a file that exists.
+    fact.exists = true;
+    if (!fact.size) fact.size = size;
+    return fact.size;
+}
+
+} // namespace pk::loader
