@@ -2,7 +2,8 @@
 # ./bench startup | idle | memory: the whole game against a bare SDL program
 # (benchmarks/startup/bare-sdl.c) on the same display, in one run.
 #   startup  start to first frame (to the line each prints once it has shown
-#            it), five runs of each, interleaved, per scene: medians and ratio.
+#            it), five runs of each (PK_BENCH_RUNS=N for N), interleaved, per
+#            scene: medians and ratio.
 #   idle     CPU over 10 s sitting on the main menu, against the bare program
 #            presenting at the display's rate.
 #   memory   the game's resident memory after --tour: every scene, 1,000 random
@@ -49,7 +50,7 @@ if [ "$mode" = startup ]; then
     "$bare" >/dev/null 2>&1 || true # a run of each to warm the caches, not counted
     "$game" --data data --scene "$scene" --store "$store/w.db" --quit-after-first-frame \
       >/dev/null 2>&1 || true
-    for i in 1 2 3 4 5; do
+    for _ in $(seq "${PK_BENCH_RUNS:-5}"); do
       b+=("$(seconds "$bare")")
       rm -f "$store/p.db"*
       g+=("$(seconds "$game" --data data --scene "$scene" --store "$store/p.db" \
