@@ -271,36 +271,31 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
 
 const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown,
                            bool later) {
-    if (pixels && later) {
+    std::string key = e.art.key;
+    if (!pixels) {
+        e.art.broken = true;
+        return m_entries.insert(key, std::move(e), 0).art;
+    }
+    if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
+    e.art.width = pixels->w;
+    e.art.height = pixels->h;
+    e.keepPixels = keepPixels;
+    std::size_t bytes = bytesOf(pixels.get());
+    if (later) {
         // Only the pixels for now: making textures is the one part of a scene's
         // start that cannot leave the main thread, so what is not on the
         // screen yet waits until it is.
-        if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
-        e.art.width = pixels->w;
-        e.art.height = pixels->h;
         e.uploadLater = true;
-        e.keepPixels = keepPixels;
-        std::size_t bytes = bytesOf(pixels.get());
         e.pixels = std::move(pixels);
-        std::string key = e.art.key;
         return m_entries.insert(key, std::move(e), bytes).art;
     }
-    if (!pixels) {
-        e.art.broken = true;
-    } else {
-        ++m_textures;
-        e.texture = upload(m_renderer, pixels.get());
-        e.art.texture = e.texture.get();
-        if (!opaqueKnown) e.art.opaque = isOpaque(pixels.get());
-        e.art.width = pixels->w;
-        e.art.height = pixels->h;
-    }
-    std::size_t bytes = bytesOf(pixels.get());
-    if (keepPixels && pixels) { // the texture and its copy in memory
+    ++m_textures;
+    e.texture = upload(m_renderer, pixels.get());
+    e.art.texture = e.texture.get();
+    if (keepPixels) { // the texture and its copy in memory
         bytes *= 2;
         e.pixels = std::move(pixels);
     }
-    std::string key = e.art.key;
     return m_entries.insert(key, std::move(e), bytes).art;
 }
 

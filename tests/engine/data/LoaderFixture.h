@@ -2,15 +2,19 @@
 // A script type with one field of every kind, registered once for the loader
 // tests, and a scratch data folder for scene files written by a test.
 
+#include "engine/data/SceneLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/ScriptRegistry.h"
+#include "engine/time/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,5 +88,19 @@ public:
 private:
     std::filesystem::path m_dir;
 };
+
+/// What loading `scene` from `dataDir` stops with; a test failure, and
+/// nothing, when it loads.
+inline std::optional<std::string> loadError(const std::string& dataDir, const std::string& scene) {
+    SceneLoader loader(dataDir, ScriptRegistry::shared());
+    Clock clock;
+    try {
+        loader.load(scene, clock);
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << scene << " loaded";
+    return std::nullopt;
+}
 
 } // namespace pk::test

@@ -545,14 +545,9 @@ TEST(SceneLoadErrors, EachBadInputNamesFileObjectAndKey) {
         ScratchData data;
         for (auto& [path, text] : c.files)
             data.write(path, text);
-        SceneLoader loader(data.dir(), ScriptRegistry::shared());
-        Clock clock;
-        try {
-            loader.load(c.scene, clock);
-            ADD_FAILURE() << "loaded";
-        } catch (const LoadError& e) {
+        if (auto error = test::loadError(data.dir(), c.scene)) {
             for (const std::string& f : c.fragments)
-                EXPECT_THAT(e.what(), ::testing::HasSubstr(f));
+                EXPECT_THAT(*error, ::testing::HasSubstr(f));
         }
     }
 }
@@ -600,13 +595,8 @@ TEST(SceneLoadErrors, SceneOrIncludeThatIsNoRegularFileIsRefusedAtOnce) {
             std::filesystem::create_directories(special);
         else
             ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
-        SceneLoader loader(data.dir(), ScriptRegistry::shared());
-        Clock clock;
-        try {
-            loader.load("T", clock);
-            ADD_FAILURE() << "loaded";
-        } catch (const LoadError& e) {
-            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
+        if (auto error = test::loadError(data.dir(), "T")) {
+            EXPECT_THAT(*error, ::testing::HasSubstr(c.message));
         }
     }
 }
