@@ -51,13 +51,14 @@ HeadlessScreenshots::~HeadlessScreenshots() {
 bool HeadlessScreenshots::take(const std::string& path) {
     if (!m_engine.hasScene()) return false;
     // The screen the harness plays on: a `set size` since the last picture
-    // makes a canvas of the new size.
+    // resizes it under the same renderer, as a window's resize does, so what
+    // the renderer keeps from one size to the next is exercised here too.
     const Viewport& vp = m_engine.viewport();
-    if (!m_canvas || m_canvas->width() != vp.width || m_canvas->height() != vp.height) {
-        m_renderer.reset();
+    if (!m_canvas) {
         m_canvas = std::make_unique<SoftwareCanvas>(vp.width, vp.height);
         m_renderer = std::make_unique<Renderer>(m_canvas->renderer(), m_options);
     }
+    m_canvas->resize(vp.width, vp.height);
     m_renderer->draw(m_engine.scene());
     if (!m_canvas->savePng(path)) {
         log::warn("screenshot " + path + ": " + SDL_GetError());
