@@ -70,8 +70,7 @@ void GiftScript::update() {
     GameManager& gm = GameManager::Instance();
     if (!gm.reward) return;
     gm.reward = false;
-    progress::set(services().store(), progress::TotalCoins,
-                  progress::get(services().store(), progress::TotalCoins) + kVideoReward);
+    progress::add(services().store(), progress::TotalCoins, kVideoReward);
     showCoins();
 }
 
@@ -128,7 +127,7 @@ void GiftScript::OnTreasurePress(SceneObject* objectPressed) {
     u().playParticle("task_p");
     u().playSound("tada");
 
-    progress::set(services().store(), progress::TotalCoins, total - kChestPrice);
+    progress::add(services().store(), progress::TotalCoins, -kChestPrice);
     showCoins();
 
     u().SpriteEnableDisable("closeBtn", true);

@@ -338,9 +338,8 @@ Sequence ServingScript::TakeCoinsAction() {
 
     GameManager& gm = GameManager::Instance();
     gm.earnedCoins = coinsFor(gm.servedTime);
-    int total = progress::get(services().store(), progress::TotalCoins) + gm.earnedCoins;
-    progress::set(services().store(), progress::TotalCoins, total);
-    gm.earnedCoinsInLevel += gm.earnedCoins;
+    int total = progress::add(services().store(), progress::TotalCoins, gm.earnedCoins);
+    gm.earnedCoinsInLevel = std::min(progress::kMostCoins, gm.earnedCoinsInLevel + gm.earnedCoins);
     u().setAnyText("coinCountText", std::to_string(total));
     log::debug("customerNumber: " + std::to_string(gm.customerCount));
     log::debug("customerTarger: " + std::to_string(gm.customerNo));
@@ -367,8 +366,7 @@ void ServingScript::update() {
     if (!gm.reward) return;
     gm.reward = false;
     // Coins for the purse only: they never help to pass a level.
-    int total = progress::get(services().store(), progress::TotalCoins) + 30;
-    progress::set(services().store(), progress::TotalCoins, total);
+    int total = progress::add(services().store(), progress::TotalCoins, 30);
     u().setAnyText("coinCountText", std::to_string(total));
 }
 
