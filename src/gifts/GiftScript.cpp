@@ -1,6 +1,7 @@
 #include "gifts/GiftScript.h"
 
 #include "ads/RewardedVideoScript.h"
+#include "core/CoinText.h"
 #include "core/GameManager.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
@@ -76,6 +77,7 @@ void GiftScript::update() {
 
 void GiftScript::showCoins() {
     u().changeText("coinCount", coinText(progress::get(services().store(), progress::TotalCoins)));
+    fitCoinText(u().find("coinCount"));
 }
 
 void GiftScript::TreasureButtonsCall() {

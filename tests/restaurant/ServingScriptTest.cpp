@@ -321,6 +321,10 @@ TEST_F(LevelResult, CoinsStopAtTheMostAPurseHoldsWhateverTheFileHeld) {
         frames(3);
         EXPECT_EQ(engine.store().get("TotalCoins"), c.afterVideo);
         EXPECT_EQ(scene().find("coinCountText").uiText->text, std::to_string(c.afterVideo));
+        // Six digits drawn as wide as five, so the panel shows them all.
+        const float shown = scene().find("coinCountText").localScale().x *
+                            static_cast<float>(std::to_string(c.afterVideo).size());
+        EXPECT_LE(shown, 5.001f);
     }
 }
 
