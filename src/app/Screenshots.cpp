@@ -16,8 +16,7 @@ std::size_t pictureCacheBytes(const Settings& settings) {
     int mb = settings.integer("pictureCacheMegabytes");
     // Below a few screens' worth every frame would rasterise its pictures afresh.
     if (mb < 16 || mb > 4096)
-        throw std::invalid_argument("setting pictureCacheMegabytes: " + std::to_string(mb) +
-                                    " is not within 16 .. 4096");
+        settings.refuse("pictureCacheMegabytes", std::to_string(mb) + " is not within 16 .. 4096");
     return static_cast<std::size_t>(mb) << 20;
 }
 
@@ -25,8 +24,7 @@ Fit fitSetting(const Settings& settings) {
     if (!settings.has("fit")) return Fit::Expand;
     std::string name = settings.string("fit");
     if (std::optional<Fit> fit = fitNamed(name)) return *fit;
-    throw std::invalid_argument("setting fit: expected \"expand\" or \"stretch\", got \"" + name +
-                                "\"");
+    settings.refuse("fit", "expected \"expand\" or \"stretch\", got \"" + name + "\"");
 }
 
 RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir) {
