@@ -1,7 +1,5 @@
 #include "engine/audio/SoundFolder.h"
 
-#include "engine/audio/WavLength.h"
-
 #include <SDL.h>
 
 #include <cstdlib>
@@ -31,12 +29,23 @@ std::string SoundFolder::pathOf(const std::string& clip) const {
     return m_dir + "/" + clip + ".wav";
 }
 
-std::optional<float> SoundFolder::length(const std::string& clip) const {
+const WavFacts* SoundFolder::facts(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
-    if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    auto it = m_lengths.find(clip);
-    if (it == m_lengths.end()) it = m_lengths.emplace(clip, wavLength(pathOf(clip))).first;
-    return it->second;
+    if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return nullptr;
+    auto it = m_facts.find(clip);
+    if (it == m_facts.end()) it = m_facts.emplace(clip, readWav(pathOf(clip))).first;
+    return &it->second;
+}
+
+std::optional<float> SoundFolder::length(const std::string& clip) const {
+    const WavFacts* f = facts(clip);
+    return f ? f->seconds : std::nullopt;
+}
+
+std::optional<std::string> SoundFolder::damage(const std::string& clip) const {
+    const WavFacts* f = facts(clip);
+    if (!f || !f->found || f->damage.empty()) return std::nullopt;
+    return f->damage;
 }
 
 } // namespace pk
