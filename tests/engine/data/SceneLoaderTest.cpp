@@ -268,6 +268,14 @@ std::string nested(const std::string& open, const std::string& middle, const std
 }
 
 // Each of 20 files includes the next twice: a million objects if followed.
+// A scene of `n` plain objects side by side.
+std::pair<std::string, std::string> manyObjects(int n) {
+    std::string objects;
+    for (int i = 0; i < n; ++i)
+        objects += (i ? ", " : "") + std::string(R"({"name": "o)") + std::to_string(i) + "\"}";
+    return sceneOf(objects);
+}
+
 std::vector<std::pair<std::string, std::string>> includeFanOut() {
     std::vector<std::pair<std::string, std::string>> files{sceneOf(R"({"include": "f0.json"})")};
     for (int i = 0; i < 20; ++i) {
@@ -339,6 +347,9 @@ std::vector<BadCase> badCases() {
            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10000000" height="10"/>)"},
           sceneOf(R"({"name": "a", "sprite": {"image": "art/huge.svg"}})")},
          {"/a/sprite: key 'image': the own size of ", "art/huge.svg, 100000 x 0.1 is larger"}},
+        {"more objects than a scene may hold",
+         {manyObjects(20001)},
+         {"scenes/T.json: /objects[20000]: key 'name': more than 20000 objects in one scene"}},
         {"a picture cut short",
          {{"art/cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
                           R"(<rect width="100" height="50" fill="#f00"/><circle cx="5)"},

@@ -92,6 +92,11 @@ void Load::countInclude(const At& at) {
                 " includes in one scene (do included files include each other more than once?)");
 }
 
+void Load::countObject(const At& at) {
+    if (++m_objects > kMaxObjects)
+        at.fail("more than " + std::to_string(kMaxObjects) + " objects in one scene");
+}
+
 void Load::finish() {
     for (auto& step : m_deferred)
         step();
