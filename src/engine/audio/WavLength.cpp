@@ -102,7 +102,8 @@ WavFacts readWav(const std::string& path) {
                 return damaged("its data of " + std::to_string(bytes) +
                                " bytes is no whole number of " + std::to_string(f.blockAlign) +
                                "-byte frames");
-            facts.seconds = float(double(bytes / f.blockAlign) / f.rate);
+            std::streamoff frames = bytes / f.blockAlign; // whole frames only
+            facts.seconds = float(double(frames) / f.rate);
             return facts;
         }
         if (std::streamoff(size) > available)
