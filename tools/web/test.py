@@ -1,34 +1,45 @@
 #!/usr/bin/env python3
 """./web test: plays the page in headless Chromium, as a child on a tablet would.
 
-Serves build/web on 127.0.0.1 (a free port), loads the page, and with real touch
-events goes splash -> policies -> main menu -> map -> level 1 until the first
-customer's order bubble shows. Then it reloads the page and checks that the coins
-and the level were kept (the store on IndexedDB), and writes docs/screens/web-menu.png
-and docs/screens/web-level1.png. Any error in the console, a page exception or a
-game error line fails the run. Prints the page's file sizes (gzip) and the time to
-the first drawn frame.
+Serves build/web-site on 127.0.0.1 (a free port, gzip as ./web serve sends it),
+loads the page at device pixel ratio 2, and with real touch events goes splash ->
+policies -> main menu -> map -> level 1 until the first customer's order bubble
+shows. On the way: the canvas has the screen's own pixels (twice the page's width
+and height, and again after a change of ratio), the menu and the level are shot
+at a phone's landscape and a tablet's shape too, and a hidden tab is quiet. Then
+a reload keeps the coins and the level (the store on IndexedDB); the browser finds
+nothing against installing the app; its service worker controls the page, and
+with the network off a reload starts the game with the saved coins. Last, a start
+the game refuses shows its message in place of the loading bar. Any other error in
+the console, a page exception or a game error line fails the run; so does a first
+visit that downloads more than 3 MB. The screenshots go to build/web-screens;
+--update-screens also writes docs/screens/web-menu.png and web-level1.png.
+Prints the sizes sent, the time to the first drawn frame and the frames the menu
+draws a second.
 """
 
 import base64
-import functools
 import gzip
-import http.server
 import os
 import sqlite3
 import sys
 import tempfile
-import threading
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError  # noqa: E402
+from serve import serve  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PAGE_DIR = os.path.join(ROOT, "build", "web")
-SCREENS = os.path.join(ROOT, "docs", "screens")
-WIDTH, HEIGHT = 1280, 720
+PAGE_DIR = os.path.join(ROOT, "build", "web-site")
+SCREENS = os.path.join(ROOT, "build", "web-screens")
+TRACKED_SCREENS = os.path.join(ROOT, "docs", "screens")
+# The page plays at 16:9 with a phone's density; the other shapes are looked at.
+WIDTH, HEIGHT, RATIO = 1280, 720, 2
+SHAPES = {"phone": (915, 412), "tablet": (1024, 768)}
+MOST_SENT = 3_000_000  # bytes a first visit may download
+UPDATE_SCREENS = "--update-screens" in sys.argv[1:]
 STORE = "/libsdl/studio/pizza-kitchen/progress.db"
 
 # Where a finger goes on each screen, as fractions of the page (the layout at 16:9).
@@ -48,21 +59,6 @@ class Failure(Exception):
     pass
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".data": "application/octet-stream"}
-
-    def log_message(self, *args):
-        pass
-
-
-def serve():
-    handler = functools.partial(QuietHandler, directory=PAGE_DIR)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
 class Page:
     def __init__(self, browser, url):
         self.b = browser
@@ -72,9 +68,16 @@ class Page:
         self.b.call("Runtime.enable")
         self.b.call("Log.enable")
         self.b.call("Page.enable")
-        self.b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
-                    deviceScaleFactor=1, mobile=False)
+        self.b.call("Network.enable")
+        self.metrics(WIDTH, HEIGHT, RATIO)
         self.b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        # Counts the animation frames in which the game drew anything (WebGL's draws).
+        self.b.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_FRAMES)
+        self.expected = []  # errors a check brought about on purpose
+
+    def metrics(self, width, height, ratio):
+        self.b.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                    deviceScaleFactor=ratio, mobile=False)
 
     def pump(self):
         self.b.call("Runtime.evaluate", expression="0")
@@ -95,8 +98,11 @@ class Page:
     def errors(self):
         bad = []
         for level, text in self.lines:
-            if level in ("error", "exception", "assert", "browser-error") or text.startswith("error:"):
-                bad.append(f"{level}: {text}")
+            # A clip the page's mixer cannot read is an error here: its clips are all packed.
+            if (level in ("error", "exception", "assert", "browser-error") or text.startswith("error:")
+                    or "cannot load sound" in text):
+                if not any(e in text for e in self.expected):
+                    bad.append(f"{level}: {text}")
         return bad
 
     def check(self):
@@ -178,8 +184,13 @@ class Page:
             time.sleep(0.1)
         raise Failure(f"{what} did not show within {timeout} s")
 
-    def screenshot(self, path):
-        data = self.b.call("Page.captureScreenshot", format="png")["data"]
+    def screenshot(self, path, scale=None):
+        """The page as shown; scale 0.5 makes one pixel of each page unit."""
+        extra = {}
+        if scale:
+            w, h = self.b.evaluate("[innerWidth, innerHeight]")
+            extra["clip"] = {"x": 0, "y": 0, "width": w, "height": h, "scale": scale}
+        data = self.b.call("Page.captureScreenshot", format="png", **extra)["data"]
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
@@ -238,17 +249,119 @@ def png_pixels(png):
     return [tuple(r[k:k + 3]) for r in rows for k in range(0, stride, bpp)]
 
 
+COUNT_FRAMES = """
+(function () {
+  window.pkFramesDrawn = 0;
+  var stamp = 0, counted = -1;
+  (function tick() { stamp++; requestAnimationFrame(tick); })();
+  [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (kind) {
+    if (!kind) return;
+    ['drawArrays', 'drawElements', 'clear'].forEach(function (name) {
+      var draw = kind.prototype[name];
+      kind.prototype[name] = function () {
+        if (counted !== stamp) { counted = stamp; window.pkFramesDrawn++; }
+        return draw.apply(this, arguments);
+      };
+    });
+  });
+})();
+"""
+
+# Before the page's own script: the game is started with a settings file whose
+# "fit" it refuses, as a build with a wrong setting would be.
+REFUSED_START = """
+(function () {
+  var held;
+  Object.defineProperty(window, 'Module', { configurable: true,
+    get: function () { return held; },
+    set: function (m) {
+      held = m;
+      m.arguments = ['--settings', '/tmp/refused.json'];
+      m.preRun = [function () { FS.writeFile('/tmp/refused.json', '{"fit": "sideways"}'); }];
+    } });
+})();
+"""
+SITE_FILES = ("index.html", "pizza-kitchen.js", "pizza-kitchen.wasm", "pizza-kitchen.data",
+              "sw.js", "pizza-kitchen.webmanifest")
+
+
 def sizes():
     total = 0
     rows = []
-    for name in ("index.html", "pizza-kitchen.js", "pizza-kitchen.wasm", "pizza-kitchen.data"):
+    for name in SITE_FILES:
         with open(os.path.join(PAGE_DIR, name), "rb") as f:
             raw = f.read()
         packed = len(gzip.compress(raw, 9))
         total += packed
-        rows.append(f"  {name:22} {len(raw) / 1e6:6.2f} MB, gzip {packed / 1e6:6.2f} MB")
-    rows.append(f"  {'in all (gzip)':22} {total / 1e6:6.2f} MB")
+        rows.append(f"  {name:26} {len(raw) / 1e6:6.2f} MB, gzip {packed / 1e6:6.2f} MB")
+    rows.append(f"  {'in all (gzip)':26} {total / 1e6:6.2f} MB")
     return rows
+
+
+def sent_bytes(page, since):
+    """What the page's requests downloaded since event `since`: bytes in all, and by file."""
+    urls, by_file = {}, {}
+    for e in page.b.events[since:]:
+        p = e.get("params", {})
+        if e["method"] == "Network.responseReceived":
+            r = p["response"]
+            urls[p["requestId"]] = (r["url"], r.get("headers", {}), r.get("fromServiceWorker"))
+        elif e["method"] == "Network.loadingFinished" and p["requestId"] in urls:
+            url, headers, _ = urls[p["requestId"]]
+            name = url.split("?")[0].rsplit("/", 1)[-1] or "index.html"
+            enc = {k.lower(): v for k, v in headers.items()}.get("content-encoding", "")
+            by_file[name] = (by_file.get(name, (0, ""))[0] + p.get("encodedDataLength", 0), enc)
+    return sum(n for n, _ in by_file.values()), by_file
+
+
+def canvas_is_sharp(page, what):
+    """The canvas has the screen's own pixels: the page's size times devicePixelRatio."""
+    expr = ("(() => { const c = document.getElementById('canvas'); const r = devicePixelRatio;"
+            " return c.width === Math.floor(innerWidth * r) && c.height === Math.floor(innerHeight * r)"
+            " ? [innerWidth, innerHeight, r, c.width, c.height] : null; })()")
+    try:
+        return page.wait_value(expr, timeout=5)
+    except Failure:
+        got = page.b.evaluate("[innerWidth, innerHeight, devicePixelRatio,"
+                              " document.getElementById('canvas').width,"
+                              " document.getElementById('canvas').height]")
+        raise Failure(f"{what}: the canvas is not at the screen's pixels"
+                      f" ([innerWidth, innerHeight, ratio, canvas.width, canvas.height] = {got})")
+
+
+def shapes(page, screen):
+    """The screen at a phone's landscape and a tablet's shape, at ratio 2, then back."""
+    for shape, (w, h) in SHAPES.items():
+        page.metrics(w, h, RATIO)
+        canvas_is_sharp(page, f"{screen} on a {shape}")
+        time.sleep(0.8)  # laid out again and drawn
+        page.screenshot(os.path.join(SCREENS, f"web-{screen}-{shape}.png"))
+    page.metrics(WIDTH, HEIGHT, RATIO)
+    canvas_is_sharp(page, f"{screen} back at {WIDTH}x{HEIGHT}")
+    time.sleep(0.5)
+
+
+def ratio_followed(page):
+    """A move to a screen of another density changes only the ratio; the canvas follows."""
+    page.metrics(WIDTH, HEIGHT, 1)
+    canvas_is_sharp(page, "at ratio 1")
+    page.metrics(WIDTH, HEIGHT, RATIO)
+    shown = canvas_is_sharp(page, f"back at ratio {RATIO}")
+    print(f"web test: sharp: [innerWidth, innerHeight, ratio, canvas.width, canvas.height] = {shown}")
+
+
+def shot(page, name):
+    """A screenshot in build/web-screens; with --update-screens also the tracked one
+    in docs/screens, one pixel per page unit as before."""
+    page.screenshot(os.path.join(SCREENS, name))
+    if UPDATE_SCREENS:
+        page.screenshot(os.path.join(TRACKED_SCREENS, name), scale=1 / RATIO)
+
+
+def frames_drawn(page, seconds=3.0):
+    before = page.b.evaluate("window.pkFramesDrawn")
+    time.sleep(seconds)
+    return (page.b.evaluate("window.pkFramesDrawn") - before) / seconds
 
 
 def play(page):
@@ -258,7 +371,10 @@ def play(page):
     time.sleep(0.5)
     page.tap_until("policies play", "scene MainMenu")
     time.sleep(1.5)  # the menu's buttons wake after a second
-    page.screenshot(os.path.join(SCREENS, "web-menu.png"))
+    ratio_followed(page)
+    menu_rate = frames_drawn(page)
+    shot(page, "web-menu.png")
+    shapes(page, "menu")
     hidden_tab_is_quiet(page)
     page.tap_until("menu play", "scene CreatingElements", wait=3)
     # The kitchen opens with its question; the cross goes to the map.
@@ -274,8 +390,9 @@ def play(page):
     # The customer's thought bubble covers most of the wall above the counter.
     page.wait_change(BUBBLE, 0.4, "the order bubble")
     time.sleep(0.6)  # it grows in
-    page.screenshot(os.path.join(SCREENS, "web-level1.png"))
-    return first
+    shot(page, "web-level1.png")
+    shapes(page, "level1")
+    return first, menu_rate
 
 
 def hidden_tab_is_quiet(page):
@@ -286,14 +403,18 @@ def hidden_tab_is_quiet(page):
     other = page.b.call("Target.createTarget", url="about:blank")["targetId"]
     try:
         page.wait_value("document.hidden && (%s) === 'suspended'" % state, timeout=10)
+        drawn = frames_drawn(page, 1.0)
+        if drawn:
+            raise Failure(f"the hidden tab drew {drawn:.0f} frames a second")
     finally:
         page.b.call("Target.closeTarget", targetId=other)
     page.b.call("Page.bringToFront")
     page.wait_value("!document.hidden && (%s) === 'running'" % state, timeout=10)
 
 
-def kept_after_reload(page):
-    """The store is on IndexedDB: a reload finds what the visit wrote, and shows it."""
+def kept_after_reload(page, offline=False):
+    """The store is on IndexedDB: a reload finds what the visit wrote, and shows it;
+    offline, the page's files come from its service worker."""
     before = page.stored()
     for key in ("TotalCoins", "LevelCompletedNo"):
         if key not in before:
@@ -303,24 +424,84 @@ def kept_after_reload(page):
     after = page.stored()
     if after != before:
         raise Failure(f"the reload found other progress: before {before}, after {after}")
-    print(f"web test: progress kept over a reload: {after}")
+    print(f"web test: progress kept over a reload{' offline' if offline else ''}: {after}")
+
+
+def installable(page):
+    """Nothing against installing the app, and its service worker has the page."""
+    errors = page.b.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+    if errors:
+        raise Failure(f"the browser would not install the app: {errors}")
+    manifest = page.b.call("Page.getAppManifest")
+    if manifest.get("errors"):
+        raise Failure(f"the manifest has errors: {manifest['errors']}")
+    page.wait_value("navigator.serviceWorker.controller !== null", timeout=20)
+    caches = page.b.evaluate("caches.keys()", await_promise=True)
+    kept = [c for c in caches if c.startswith("pizza-kitchen-")]
+    if len(kept) != 1:
+        raise Failure(f"expected the one cache of this build, found {caches}")
+    print(f"web test: installable; the service worker controls the page from {kept[0]}")
+
+
+def offline(page):
+    page.b.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                downloadThroughput=-1, uploadThroughput=-1)
+    try:
+        kept_after_reload(page, offline=True)
+    finally:
+        page.b.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                    downloadThroughput=-1, uploadThroughput=-1)
+
+
+def refused(page):
+    """A start the game refuses: its message in place of the loading bar."""
+    page.expected = ["pizza-kitchen: setting fit", "the game stopped: pizza-kitchen: setting fit"]
+    script = page.b.call("Page.addScriptToEvaluateOnNewDocument", source=REFUSED_START)["identifier"]
+    try:
+        page.b.call("Page.reload", ignoreCache=False)
+        shown = page.wait_value(
+            "(() => { const s = document.getElementById('stopped');"
+            " return s && !s.hidden && !document.getElementById('loading') &&"
+            " [document.getElementById('stopped-title').textContent,"
+            "  document.getElementById('stopped-detail').textContent]; })()", timeout=30)
+        if "could not start" not in shown[0] or 'got "sideways"' not in shown[1]:
+            raise Failure(f"the refused start showed {shown}")
+        time.sleep(0.3)
+        page.screenshot(os.path.join(SCREENS, "web-refused.png"))
+        print(f"web test: a refused start shows: {shown[0]} / {shown[1]}")
+    finally:
+        page.b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+
 def main():
     if not os.path.isfile(os.path.join(PAGE_DIR, "index.html")):
-        print("web test: no page in build/web: run ./web build", file=sys.stderr)
+        print("web test: no site in build/web-site: run ./web build", file=sys.stderr)
         return 2
-    server = serve()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    server = serve(PAGE_DIR)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
     browser = Browser(WIDTH, HEIGHT)
     try:
         page = Page(browser, url)
-        first = play(page)
+        start = len(browser.events)
+        first, menu_rate = play(page)
+        sent, by_file = sent_bytes(page, start)
+        if sent > MOST_SENT:
+            raise Failure(f"the first visit downloaded {sent / 1e6:.2f} MB (at most {MOST_SENT / 1e6:.0f}):"
+                          f" {by_file}")
         kept_after_reload(page)
+        installable(page)
+        offline(page)
         page.check()
         # The page was on the screen all along: the game must not have paused itself.
         paused = [t for _, t in page.lines if "in the background" in t]
         if paused:
             raise Failure("the game paused while its page was shown: " + paused[0])
+        refused(page)
+        page.check()
         print(f"web test: first frame drawn {first / 1000:.2f} s after the page began loading")
+        print(f"web test: the main menu drew {menu_rate:.1f} frames a second")
+        print(f"web test: the first visit downloaded {sent / 1e6:.2f} MB: " +
+              ", ".join(f"{n} {b / 1e6:.2f} MB{' ' + e if e else ''}" for n, (b, e) in sorted(by_file.items())))
         warnings = sorted({t for level, t in page.lines if "warn" in (level or "")})
         for w in warnings:
             print(f"web test: the console warned: {w[:160]}")
@@ -337,6 +518,9 @@ def main():
         browser.close()
         server.shutdown()
     print("\n".join(sizes()))
+    print(f"web test: screenshots in {os.path.relpath(SCREENS, ROOT)}")
+    if UPDATE_SCREENS:
+        print("web test: docs/screens/web-menu.png and web-level1.png updated")
     return 0
 
 

@@ -101,18 +101,14 @@
 
   // The canvas has the screen's own pixels: SDL reads devicePixelRatio again on a
   // resize. A zoom resizes the page too; a move to a screen of another density may
-  // change only the ratio, and is made a resize here.
-  function followPixelRatio() {
-    if (!window.matchMedia) return;
-    var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
-    var changed = function () {
-      query.removeEventListener('change', changed);
-      window.dispatchEvent(new Event('resize'));
-      followPixelRatio();
-    };
-    query.addEventListener('change', changed);
-  }
-  followPixelRatio();
+  // change only the ratio, and not every browser says so: the game's loop asks
+  // before each frame, and a changed ratio is made a resize.
+  var ratio = window.devicePixelRatio;
+  Module.followPixelRatio = function () {
+    if (window.devicePixelRatio === ratio) return;
+    ratio = window.devicePixelRatio;
+    window.dispatchEvent(new Event('resize'));
+  };
 
   // Browsers start sound only from a gesture: a touch's end, a click, a key.
   // (A touch's start does not count, so SDL's own attempt then is not enough.)

@@ -32,7 +32,10 @@ mergeInto(LibraryManager.library, {
   pk_web_next_frame__deps: ['$Asyncify'],
   pk_web_next_frame: function () {
     return Asyncify.handleSleep(function (wakeUp) {
-      requestAnimationFrame(function () { wakeUp(); });
+      requestAnimationFrame(function () {
+        if (Module.followPixelRatio) Module.followPixelRatio();
+        wakeUp();
+      });
     });
   },
   // The first frame is on the screen: the page hides its loading bar.
