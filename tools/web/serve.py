@@ -76,9 +76,16 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def serve(site, port=0, quiet=True):
-    """Starts serving site on 127.0.0.1:port (0: a free one) on a thread; returns the server."""
-    handler = functools.partial(type("Handler", (SiteHandler,), {"quiet": quiet}), directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    """Starts serving site on 127.0.0.1:port (0: a free one) on a thread; returns the
+    server, whose `site` may be changed to serve another build at the same address."""
+
+    class Handler(SiteHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=server.site, **kwargs)
+
+    Handler.quiet = quiet
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+    server.site = site
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 

@@ -20,7 +20,10 @@ draws a second.
 
 import base64
 import gzip
+import importlib.util
 import os
+import re
+import shutil
 import sqlite3
 import sys
 import tempfile
@@ -31,8 +34,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError  # noqa: E402
 from serve import serve  # noqa: E402
 
+# tools/web/site.py, which puts a site together (Python's own "site" has that name).
+_spec = importlib.util.spec_from_file_location(
+    "pk_site", os.path.join(os.path.dirname(os.path.abspath(__file__)), "site.py"))
+site_maker = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(site_maker)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PAGE_DIR = os.path.join(ROOT, "build", "web-site")
+BUILD_DIR = os.path.join(ROOT, "build", "web")
 SCREENS = os.path.join(ROOT, "build", "web-screens")
 TRACKED_SCREENS = os.path.join(ROOT, "docs", "screens")
 # The page plays at 16:9 with a phone's density; the other shapes are looked at.
@@ -123,11 +133,11 @@ class Page:
         raise Failure(f"no console line with '{text}' after {timeout} s; the console said:\n  " +
                       "\n  ".join(f"{l}: {t}" for l, t in self.lines[-30:]))
 
-    def wait_value(self, expression, timeout=20):
+    def wait_value(self, expression, timeout=20, await_promise=False):
         deadline = time.time() + timeout
         while time.time() < deadline:
             self.check()
-            v = self.b.evaluate(expression)
+            v = self.b.evaluate(expression, await_promise=await_promise)
             if v:
                 return v
             time.sleep(0.05)
@@ -453,6 +463,49 @@ def offline(page):
                     downloadThroughput=-1, uploadThroughput=-1)
 
 
+def updated(page, server):
+    """A new build on the server: its worker fetches and checks it whole and takes over
+    once no page runs the old one; the old build's cache goes, the progress stays."""
+    before = page.stored()
+    tmp = tempfile.mkdtemp(prefix="pk-web-next-")
+    try:
+        build = os.path.join(tmp, "build")
+        os.makedirs(build)
+        for name in ("pizza-kitchen.js", "pizza-kitchen.wasm", "pizza-kitchen.data"):
+            os.symlink(os.path.join(BUILD_DIR, name), os.path.join(build, name))
+        with open(os.path.join(BUILD_DIR, "pizza-kitchen.html"), "rb") as f:
+            html = f.read().replace(b"</body>", b"<!-- the next build --></body>")
+        with open(os.path.join(build, "pizza-kitchen.html"), "wb") as f:
+            f.write(html)
+        site_maker.main(build, os.path.join(tmp, "site"))
+        with open(os.path.join(tmp, "site", "sw.js")) as f:
+            cache = "pizza-kitchen-" + re.search(r"pizza-kitchen-([0-9a-f]+)", f.read()).group(1)
+        server.site = os.path.join(tmp, "site")
+        # The reload finds the new worker, which installs beside the page's own.
+        page.load(reload=True)
+        page.wait_value("navigator.serviceWorker.getRegistration().then(r => !!(r && r.waiting))",
+                        timeout=30, await_promise=True)
+        now = page.b.evaluate("caches.keys()", await_promise=True)
+        if page.b.evaluate("document.body.innerHTML.includes('the next build')"):
+            raise Failure("the page ran the new build's page before the old one was gone")
+        for _ in range(5):  # the old page gone, the new worker takes over
+            page.b.call("Page.navigate", url="about:blank")
+            time.sleep(0.5)
+            page.load()
+            if page.b.evaluate("document.body.innerHTML.includes('the next build')"):
+                break
+        else:
+            raise Failure("the new build never took over")
+        page.wait_value(f"caches.keys().then(k => k.length === 1 && k[0] === '{cache}')",
+                        timeout=10, await_promise=True)
+        after = page.stored()
+        if after != before:
+            raise Failure(f"the new build found other progress: before {before}, after {after}")
+        print(f"web test: a new build replaced the cache whole ({now} -> {cache}); progress kept")
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
 def refused(page):
     """A start the game refuses: its message in place of the loading bar."""
     page.expected = ["pizza-kitchen: setting fit", "the game stopped: pizza-kitchen: setting fit"]
@@ -491,6 +544,7 @@ def main():
         kept_after_reload(page)
         installable(page)
         offline(page)
+        updated(page, server)
         page.check()
         # The page was on the screen all along: the game must not have paused itself.
         paused = [t for _, t in page.lines if "in the background" in t]

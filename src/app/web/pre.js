@@ -90,7 +90,11 @@
   // download of the game itself comes first.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      // An app started from its icon seldom loads a page: each start looks for a new
+      // build (offline it finds none, which is no fault).
+      return registration.update().catch(function () {});
+    }, function (e) {
       console.warn('warning: the game will not start offline here: ' + e);
     });
     if (navigator.storage && navigator.storage.persist)
