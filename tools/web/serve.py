@@ -83,6 +83,11 @@ def serve(site, port=0, quiet=True):
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=server.site, **kwargs)
 
+        def send_head(self):
+            # Asked again for each request: a kept-alive connection outlives a change.
+            self.directory = server.site
+            return super().send_head()
+
     Handler.quiet = quiet
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     server.site = site

@@ -9,13 +9,15 @@ and height, and again after a change of ratio), the menu and the level are shot
 at a phone's landscape and a tablet's shape too, and a hidden tab is quiet. Then
 a reload keeps the coins and the level (the store on IndexedDB); the browser finds
 nothing against installing the app; its service worker controls the page, and
-with the network off a reload starts the game with the saved coins. Last, a start
-the game refuses shows its message in place of the loading bar. Any other error in
+with the network off a reload starts the game with the saved coins, and a new
+build on the server replaces the cache whole and keeps them. Last, a start the
+game refuses, and a data package whose download breaks off, show their messages in
+place of the loading bar. Any other error in
 the console, a page exception or a game error line fails the run; so does a first
 visit that downloads more than 3 MB. The screenshots go to build/web-screens;
 --update-screens also writes docs/screens/web-menu.png and web-level1.png.
 Prints the sizes sent, the time to the first drawn frame and the frames the menu
-draws a second.
+draws a second (a still screen, the policies, must draw none).
 """
 
 import base64
@@ -28,6 +30,7 @@ import sqlite3
 import sys
 import tempfile
 import time
+import traceback
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -378,7 +381,11 @@ def play(page):
     """The way a child goes on a first visit, up to the first customer's order."""
     first = page.load()
     page.wait_line("scene Policies", timeout=10)
-    time.sleep(0.5)
+    # Once its buttons have come in, nothing moves there: nothing is drawn.
+    time.sleep(2.0)
+    still = frames_drawn(page, 1.5)
+    if still:
+        raise Failure(f"the still policies screen drew {still:.1f} frames a second")
     page.tap_until("policies play", "scene MainMenu")
     time.sleep(1.5)  # the menu's buttons wake after a second
     ratio_followed(page)
@@ -503,12 +510,13 @@ def updated(page, server):
             raise Failure(f"the new build found other progress: before {before}, after {after}")
         print(f"web test: a new build replaced the cache whole ({now} -> {cache}); progress kept")
     finally:
+        server.site = PAGE_DIR
         shutil.rmtree(tmp, ignore_errors=True)
 
 
 def refused(page):
     """A start the game refuses: its message in place of the loading bar."""
-    page.expected = ["pizza-kitchen: setting fit", "the game stopped: pizza-kitchen: setting fit"]
+    page.expected += ["pizza-kitchen: setting fit", "the game stopped: pizza-kitchen: setting fit"]
     script = page.b.call("Page.addScriptToEvaluateOnNewDocument", source=REFUSED_START)["identifier"]
     try:
         page.b.call("Page.reload", ignoreCache=False)
@@ -524,6 +532,37 @@ def refused(page):
         print(f"web test: a refused start shows: {shown[0]} / {shown[1]}")
     finally:
         page.b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+
+def cut_off(page):
+    """The data package's download breaks off: the page says so, not a loading bar."""
+    page.expected += ["pizza-kitchen.data", "the game stopped: ", "net::ERR_INTERNET_DISCONNECTED"]
+    page.b.call("Network.setBypassServiceWorker", bypass=True)
+    page.b.call("Fetch.enable", patterns=[{"urlPattern": "*pizza-kitchen.data*"}])
+    seen = len(page.b.events)
+    try:
+        page.b.call("Page.reload", ignoreCache=True)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            page.pump()
+            paused = [e for e in page.b.events[seen:] if e["method"] == "Fetch.requestPaused"]
+            if paused:
+                page.b.call("Fetch.failRequest", requestId=paused[0]["params"]["requestId"],
+                            errorReason="InternetDisconnected")
+                break
+            time.sleep(0.05)
+        else:
+            raise Failure("the page never asked for its data package")
+        shown = page.wait_value(
+            "(() => { const s = document.getElementById('stopped');"
+            " return s && !s.hidden && !document.getElementById('loading') &&"
+            " document.getElementById('stopped-title').textContent; })()", timeout=20)
+        if "could not be downloaded" not in shown:
+            raise Failure(f"a download cut off showed '{shown}'")
+        print(f"web test: a download cut off shows: {shown}")
+    finally:
+        page.b.call("Fetch.disable")
+        page.b.call("Network.setBypassServiceWorker", bypass=False)
 
 
 def main():
@@ -551,6 +590,7 @@ def main():
         if paused:
             raise Failure("the game paused while its page was shown: " + paused[0])
         refused(page)
+        cut_off(page)
         page.check()
         print(f"web test: first frame drawn {first / 1000:.2f} s after the page began loading")
         print(f"web test: the main menu drew {menu_rate:.1f} frames a second")
@@ -560,7 +600,9 @@ def main():
         for w in warnings:
             print(f"web test: the console warned: {w[:160]}")
     except (Failure, CdpError) as e:
-        print(f"web test: FAILED: {e}", file=sys.stderr)
+        where = traceback.extract_tb(e.__traceback__)
+        steps = " <- ".join(f.name for f in reversed(where) if f.filename == __file__)
+        print(f"web test: FAILED: {e} (in {steps})", file=sys.stderr)
         try:
             shot = os.path.join(ROOT, "build", "web-test-failure.png")
             page.screenshot(shot)
