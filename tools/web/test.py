@@ -155,20 +155,27 @@ class Page:
         self.wait_line("scene Splash", timeout=30, after=start)
         return self.wait_value("Module.firstFrameMs", timeout=30)
 
-    def tap(self, name):
+    def tap(self, name, mouse=False):
+        """A finger (or, with mouse, a click) on the named place, in page units."""
         fx, fy = TAPS[name]
         x, y = fx * WIDTH, fy * HEIGHT
+        if mouse:
+            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                self.b.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                            buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+                time.sleep(0.05)
+            return
         self.b.call("Input.dispatchTouchEvent", type="touchStart",
                     touchPoints=[{"x": x, "y": y, "id": 1}])
         time.sleep(0.08)
         self.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         time.sleep(0.05)
 
-    def tap_until(self, name, line, tries=12, wait=1.0):
+    def tap_until(self, name, line, tries=12, wait=1.0, mouse=False):
         """Taps until the console says line: a button may be asleep at first."""
         start = len(self.lines)
         for _ in range(tries):
-            self.tap(name)
+            self.tap(name, mouse)
             try:
                 return self.wait_line(line, timeout=wait, after=start)
             except Failure:
@@ -395,7 +402,8 @@ def play(page):
     hidden_tab_is_quiet(page)
     page.tap_until("menu play", "scene CreatingElements", wait=3)
     # The kitchen opens with its question; the cross goes to the map.
-    page.tap_until("kitchen no", "scene MapScene", wait=2)
+    # With the mouse, as on a laptop: its position converts as a finger's does.
+    page.tap_until("kitchen no", "scene MapScene", wait=2, mouse=True)
     time.sleep(1.0)
     page.tap_until("map level 1", "scene loading", wait=2)
     page.wait_line("test ad shown", timeout=5)
