@@ -30,6 +30,5 @@ target_link_options(pizza-kitchen PRIVATE
 set_property(TARGET pizza-kitchen APPEND PROPERTY LINK_DEPENDS
              ${web}/pre.js ${web}/shell.html ${CMAKE_SOURCE_DIR}/src/engine/platform/web/library.js)
 # The package is made at link time: a changed scene, picture or clip links again.
-file(GLOB_RECURSE PK_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${PK_WEB_SOUNDS}/*.wav
-     ${PK_WEB_SOUNDS}/*.ogg)
+file(GLOB_RECURSE PK_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${PK_WEB_SOUNDS}/*.ogg)
 set_property(TARGET pizza-kitchen APPEND PROPERTY LINK_DEPENDS ${PK_WEB_DATA} ${PK_WEB_FONT})
