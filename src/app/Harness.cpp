@@ -81,6 +81,11 @@ void reportErrors(const harness::Recorder& record) {
     }
 }
 
+std::filesystem::path underFolder(const std::string& dir, const std::string& path) {
+    std::filesystem::path p(path);
+    return p.is_absolute() ? p : std::filesystem::path(dir) / p;
+}
+
 } // namespace
 
 int runHarness(Engine& engine, const Options& options, const Settings& settings,
@@ -118,7 +123,18 @@ int runHarness(Engine& engine, const Options& options, const Settings& settings,
         }
     }
 
-    harness::Runner runner(engine, record, harnessHooks(), 1.0f / static_cast<float>(options.fps),
+    // With --shots DIR a screenshot's relative path is taken under DIR, so a test run
+    // writes its pictures in its build folder and never over the tracked ones.
+    HarnessHooks hooks = harnessHooks();
+    if (!options.shotsDir.empty() && hooks.screenshot) {
+        hooks.screenshot = [take = hooks.screenshot, dir = options.shotsDir](const std::string& p) {
+            std::filesystem::path path = underFolder(dir, p);
+            std::error_code ignored; // a folder that cannot be made fails the write itself
+            std::filesystem::create_directories(path.parent_path(), ignored);
+            return take(path.string());
+        };
+    }
+    harness::Runner runner(engine, record, hooks, 1.0f / static_cast<float>(options.fps),
                            std::cout);
     runner.run(program);
 
