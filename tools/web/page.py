@@ -10,6 +10,8 @@ import tempfile
 import time
 import zlib
 
+from cdp import CdpError
+
 
 # The page plays at 16:9 with a phone's density; the other shapes are looked at.
 WIDTH, HEIGHT, RATIO = 1280, 720, 2
@@ -26,6 +28,11 @@ TAPS = {
 }
 # Where the first customer's order bubble shows (x, y, width, height).
 BUBBLE = (730 / 1280, 110 / 720, 200 / 1280, 180 / 720)
+
+
+def navigating(error):
+    """A question the page could not answer because a load replaced it meanwhile."""
+    return "navigated or closed" in str(error) or "context was destroyed" in str(error)
 
 
 class Failure(Exception):
@@ -53,7 +60,11 @@ class Page:
                     deviceScaleFactor=ratio, mobile=False)
 
     def pump(self):
-        self.b.call("Runtime.evaluate", expression="0")
+        try:
+            self.b.call("Runtime.evaluate", expression="0")  # the events meanwhile come with it
+        except CdpError as e:
+            if not navigating(e):
+                raise
         for e in self.b.events[self.seen:]:
             method, p = e["method"], e.get("params", {})
             if method == "Runtime.consoleAPICalled":
@@ -100,7 +111,12 @@ class Page:
         deadline = time.time() + timeout
         while time.time() < deadline:
             self.check()
-            v = self.b.evaluate(expression, await_promise=await_promise)
+            try:
+                v = self.b.evaluate(expression, await_promise=await_promise)
+            except CdpError as e:  # asked while a reload replaced the page: ask again
+                if not navigating(e):
+                    raise
+                v = None
             if v:
                 return v
             time.sleep(0.05)
