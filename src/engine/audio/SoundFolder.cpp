@@ -1,5 +1,7 @@
 #include "engine/audio/SoundFolder.h"
 
+#include "engine/audio/OggLength.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -26,14 +28,32 @@ std::string SoundFolder::defaultDir() {
 }
 
 std::string SoundFolder::pathOf(const std::string& clip) const {
-    return m_dir + "/" + clip + ".wav";
+    // A folder packed for a page or a phone holds Ogg Vorbis clips, a sixth of WAV's size.
+    auto it = m_paths.find(clip);
+    if (it != m_paths.end()) return it->second;
+    std::string path = m_dir + "/" + clip + ".ogg";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) path = m_dir + "/" + clip + ".wav";
+    return m_paths.emplace(clip, std::move(path)).first->second;
 }
 
 const WavFacts* SoundFolder::facts(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
     if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return nullptr;
     auto it = m_facts.find(clip);
-    if (it == m_facts.end()) it = m_facts.emplace(clip, readWav(pathOf(clip))).first;
+    if (it == m_facts.end()) {
+        const std::string path = pathOf(clip);
+        WavFacts facts;
+        if (path.ends_with(".ogg")) {
+            std::error_code ec;
+            facts.found = std::filesystem::is_regular_file(path, ec);
+            facts.seconds = oggLength(path);
+            if (facts.found && !facts.seconds) facts.damage = "not an Ogg Vorbis file it can read";
+        } else {
+            facts = readWav(path);
+        }
+        it = m_facts.emplace(clip, std::move(facts)).first;
+    }
     return &it->second;
 }
 
