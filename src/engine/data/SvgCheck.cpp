@@ -252,7 +252,7 @@ std::optional<std::string> svgDamage(std::string_view s) {
             std::string_view name = s.substr(i + 1, n - i - 1);
             if (name.empty()) return std::string("a '<' that starts no element");
             if (!sawRoot && name != "svg")
-                return "the document's element is <" + std::string(name) + ">, not <svg>";
+                return "the file's top element is <" + std::string(name) + ">, not <svg>";
             if (sawRoot && open.empty()) return std::string("an element after the end of <svg>");
             sawRoot = true;
             i = n;
