@@ -15,7 +15,7 @@ namespace {
 constexpr float kStep = 0.05f;
 
 bool touchable(const SceneObject& o) {
-    if (o.destroyPending() || !o.anyHitAreaEnabled()) return false;
+    if (o.destroyPending() || !o.anyHitAreaEnabled() || touchesHeld(o)) return false;
     return (o.button && o.button->enabled) || o.getByType("mopcDrag") != nullptr;
 }
 
