@@ -15,7 +15,7 @@ call after_meal
 until active ratePopUp 3
 press coinsBtn
 expect not active parentGate
-expect not stored IsRated
+expect store IsRated = 0
 wait 1.1
 expect field earnedCoinsInLevel = 30
 expect store TotalCoins = 40
