@@ -167,6 +167,10 @@ Renderer::Layer Renderer::Layer::at(const SceneObject& o) const {
 }
 
 void Renderer::draw(const Scene& scene) {
+    draw(scene, collectDrawList(scene));
+}
+
+void Renderer::draw(const Scene& scene, const DrawList& list) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // A new scene or window size: what this frame does not draw is not coming
@@ -195,7 +199,6 @@ void Renderer::draw(const Scene& scene) {
     // What was parked beyond the design area stays unseen in the margin: the
     // world is cut at the design area's edge, as a 16:9 screen cuts it.
     world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
-    DrawList list = collectDrawList(scene);
     if (fresh) m_art.prepare(wishesOf(list, world, ui));
     double seconds = scene.clock().now();
     if (margin) drawMargin(scene, list, world, ui);

@@ -62,6 +62,8 @@ public:
     /// target's current pixel size. The first frame of a new scene or size
     /// drops the cached pictures it did not draw. Does not present.
     void draw(const Scene& scene);
+    /// The same, given the scene's draw list as collected for this frame.
+    void draw(const Scene& scene, const DrawList& list);
 
     /// The pictures the first frame of `scene` at `width` x `height` pixels will
     /// draw, rasterised on worker threads before any renderer exists (while the
