@@ -190,6 +190,11 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
+    // SDL's software renderer draws into the window's own pixels, which stay
+    // from one frame to the next: a frame need only draw again what changed.
+    SDL_RendererInfo info;
+    drawing.redrawChangesOnly = SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.name &&
+                                std::strcmp(info.name, "software") == 0;
     Renderer drawer(renderer.get(), drawing);
     try {
         FirstScene::Built f = first.take();

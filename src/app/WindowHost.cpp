@@ -83,7 +83,7 @@ void WindowHost::handle(const SDL_Event& e) {
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        m_gate.invalidate();
+        invalidate();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         setBackground(true);
@@ -111,12 +111,13 @@ void WindowHost::handleWindow(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         m_engine.viewport().width = std::max(1, e.data1);
         m_engine.viewport().height = std::max(1, e.data2);
+        invalidate(); // a new window surface starts out blank
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        m_gate.invalidate(); // what was shown may be gone
+        invalidate(); // what was shown may be gone
         break;
     case SDL_WINDOWEVENT_SHOWN:
-        m_gate.invalidate();
+        invalidate();
         setBackground(false);
         break;
     case SDL_WINDOWEVENT_HIDDEN:
@@ -141,12 +142,17 @@ void WindowHost::handleWindow(const SDL_WindowEvent& e) {
     }
 }
 
+void WindowHost::invalidate() {
+    m_gate.invalidate();
+    m_drawer.invalidate();
+}
+
 // The store has written everything already, so being killed in the background loses nothing.
 void WindowHost::setBackground(bool on) {
     if (on == m_background) return;
     m_background = on;
     m_engine.setInBackground(on);
-    if (!on) m_gate.invalidate(); // the window's pixels may not have survived
+    if (!on) invalidate(); // the window's pixels may not have survived
     log::info(on ? "in the background: paused" : "back from the background");
 }
 

@@ -47,6 +47,8 @@ private:
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void setBackground(bool on);
+    /// What the window shows may be gone: the next frame is drawn whole.
+    void invalidate();
 
     Engine& m_engine;
     const Options& m_options;

@@ -121,6 +121,12 @@ std::uint64_t frameSignature(const Scene& scene, const DrawList& list, int width
     return h.h;
 }
 
+std::uint64_t itemSignature(const DrawItem& item, double seconds) {
+    Hasher h;
+    if (addItem(h, item)) h.add(seconds);
+    return h.h;
+}
+
 bool FrameGate::needsDrawing(const Scene& scene, int width, int height) {
     return needsDrawing(scene, collectDrawList(scene), width, height);
 }

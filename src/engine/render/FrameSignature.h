@@ -9,6 +9,7 @@
 namespace pk {
 
 class Scene;
+struct DrawItem;
 struct DrawList;
 
 /// Equal for two frames exactly when the Renderer would draw them alike (up to
@@ -16,6 +17,10 @@ struct DrawList;
 std::uint64_t frameSignature(const Scene& scene, int width, int height);
 /// The same of `list`, the scene's draw list as collected for this frame.
 std::uint64_t frameSignature(const Scene& scene, const DrawList& list, int width, int height);
+
+/// The same of one item of a draw list at game time `seconds` (which counts
+/// only for an item that moves by itself).
+std::uint64_t itemSignature(const DrawItem& item, double seconds);
 
 /// Remembers the last frame drawn and says whether the next one needs drawing.
 class FrameGate {
