@@ -12,6 +12,7 @@
 #include "engine/audio/SoundFolder.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
@@ -74,6 +75,21 @@ struct SoundSettled {
     ~SoundSettled() { output.wait(); }
 };
 
+// Whether the machine has a graphics device at all. Without one, OpenGL can only
+// draw on the CPU (see drawsOnTheCpu), and asking for it would load and start a
+// software rasteriser (tens of MiB resident for the whole run) only to put it away.
+bool gpuDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("card")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 // An "accelerated" OpenGL renderer on a machine without a GPU driver is Mesa
 // drawing on the CPU, on every core, at several times the cost of SDL's own
 // software renderer drawing the same frames.
@@ -106,6 +122,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return 1;
     };
     SDL_SetMainReady();
+    limitAllocatorArenas();
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int width = 1280, height = 720;
     RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
@@ -139,6 +156,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
     // Set before the sound worker starts: SDL's hints are not for two threads.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (!gpuDevicePresent()) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        log::info("no graphics device; drawing with SDL's own software renderer");
+    }
     // Sound before the first scene, so its play-on-start sources are heard; the
     // device itself opens on a worker once the first frame is shown (loading
     // the mixer and probing the sound card would slow that frame down on a

@@ -45,9 +45,8 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t most
             for (std::size_t b = a + 1; b < rects.size(); ++b) {
                 PixelRect u = rects[a];
                 u.unite(rects[b]);
-                long long cost = rects[a].overlaps(rects[b])
-                                     ? -1
-                                     : u.area() - rects[a].area() - rects[b].area();
+                long long cost =
+                    rects[a].overlaps(rects[b]) ? -1 : u.area() - rects[a].area() - rects[b].area();
                 if (cost < best) {
                     best = cost;
                     bi = a;

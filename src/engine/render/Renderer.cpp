@@ -2,6 +2,7 @@
 
 #include "engine/input/CameraView.h"
 #include "engine/input/Viewport.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Masks.h"
@@ -215,6 +216,8 @@ void Renderer::draw(const Scene& scene, const DrawList& list) {
     m_text.endFrame();
     m_effects.endFrame();
     m_budget.endFrame(fresh);
+    // A new scene's pictures were made on workers and what the last one drew is gone.
+    if (fresh) giveBackFreedMemory();
 }
 
 void Renderer::layersOf(const Scene& scene, int w, int h, Fit fit, Layer& world, Layer& ui) {

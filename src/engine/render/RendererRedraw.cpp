@@ -78,8 +78,8 @@ std::vector<PixelRect> Renderer::redrawAreas(const Scene& scene, const DrawList&
             // A mask cuts pictures it does not draw; a background carried on
             // into the margin is drawn there too.
             if (item.kind == DrawItem::Kind::Mask ||
-                (margin &&
-                 std::find(extended.begin(), extended.end(), item.object->name()) != extended.end()))
+                (margin && std::find(extended.begin(), extended.end(), item.object->name()) !=
+                               extended.end()))
                 whole = true;
             areas.push_back(f.drawn);
             f.drawn = {};

@@ -98,8 +98,13 @@ TEST_F(Redraw, EveryKindOfChangeShowsAsDrawnWhole) {
          },
          false},
         {"and in front of it", [&] { small->sprite->order = 3; }, false},
-        {"a new sprite", [&] { rect("new", test::kRed, {0, 2, 0}, {0.5f, 0.5f}); }, false},
-        {"two far apart", [&] {
+        {"a new sprite",
+         [&] {
+             rect("new", test::kRed, {0, 2, 0}, {0.5f, 0.5f});
+         },
+         false},
+        {"two far apart",
+         [&] {
              small->setLocalPosition({-5, -3, 0});
              tinted->setLocalPosition({5, 2.5f, 0});
          },
