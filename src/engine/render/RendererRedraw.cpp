@@ -96,8 +96,8 @@ std::vector<PixelRect> Renderer::redrawAreas(const Scene& scene, const DrawList&
         drawLayer(list.ui, ui, seconds, 1);
         m_measuring = false;
         m_record = nullptr;
-        for (int layer = 0; layer < 2; ++layer)
-            for (const Footprint* f : m_slots[layer])
+        for (const std::vector<Footprint*>& slots : m_slots)
+            for (const Footprint* f : slots)
                 if (f->changed) areas.push_back(f->drawn);
         for (PixelRect& a : areas)
             a = a.clippedTo(screen);
