@@ -11,6 +11,11 @@ void limitAllocatorArenas() {
     // Two: the main thread's and one the workers share (more only add memory
     // held per arena; the workers spend their time rasterising, not allocating).
     mallopt(M_ARENA_MAX, 2);
+    // Pictures (a few hundred KiB to tens of MiB each) straight from the system
+    // and back to it when freed. Left to itself the allocator raises this bar
+    // after each big free, and then keeps the pictures of every window size a
+    // long play went through in its heap, scattered among smaller blocks.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
 

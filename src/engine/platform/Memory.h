@@ -5,7 +5,8 @@
 
 namespace pk {
 
-/// Few arenas for the whole process, so worker threads share them. Call once, early.
+/// Few arenas for the whole process, so worker threads share them, and big
+/// blocks mapped on their own, so freeing them gives them back. Call once, early.
 void limitAllocatorArenas();
 
 /// Hands memory freed since to the system (after a scene's pictures are made).

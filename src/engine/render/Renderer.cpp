@@ -195,7 +195,13 @@ void Renderer::draw(const Scene& scene, const DrawList& list) {
     // What was parked beyond the design area stays unseen in the margin: the
     // world is cut at the design area's edge, as a 16:9 screen cuts it.
     world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
-    if (fresh) m_art.prepare(wishesOf(list, world, ui));
+    if (fresh) {
+        // Effect results are made for one size of one scene's pictures: none
+        // of the last frame's will be drawn again, so they go before the new
+        // ones are made rather than after (the window's peak memory).
+        m_effects.clear();
+        m_art.prepare(wishesOf(list, world, ui));
+    }
     double seconds = scene.clock().now();
     m_design = box;
     if (fresh) m_edgeLines.clear();
