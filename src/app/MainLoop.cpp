@@ -8,6 +8,7 @@
 // The page's side (src/engine/platform/web/library.js).
 extern "C" void pk_web_first_frame();
 extern "C" void pk_web_next_frame();
+extern "C" void pk_web_game_ended(int status);
 #endif
 
 namespace pk {
@@ -30,6 +31,10 @@ bool hiddenMeansAway() {
     EmscriptenVisibilityChangeEvent status{};
     return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
 }
+
+void gameEnded(int status) {
+    pk_web_game_ended(status);
+}
 #else
 void runMainLoop(WindowHost& host) {
     // In the background nothing needs drawing: wait for events instead of spinning.
@@ -44,6 +49,8 @@ void firstFrameShown() {}
 bool hiddenMeansAway() {
     return false;
 }
+
+void gameEnded(int /*status*/) {}
 #endif
 
 } // namespace pk

@@ -18,4 +18,8 @@ void firstFrameShown();
 /// the one shown. On the desktop a minimised window says so itself.
 bool hiddenMeansAway();
 
+/// The game is over with this exit status (not 0: it refused to start): a page says so
+/// in place of the game, which is still there. Nothing on the desktop.
+void gameEnded(int status);
+
 } // namespace pk
