@@ -287,7 +287,7 @@ def updated(page, server):
 
 def refused(page):
     """A start the game refuses: its message in place of the loading bar."""
-    page.expected += ["pizza-kitchen: setting fit", "the game stopped: pizza-kitchen: setting fit"]
+    page.expected += ["refused.json: key 'fit'", "the game stopped: pizza-kitchen: /tmp/refused.json: key 'fit'"]
     script = page.b.call("Page.addScriptToEvaluateOnNewDocument", source=REFUSED_START)["identifier"]
     try:
         page.b.call("Page.reload", ignoreCache=False)

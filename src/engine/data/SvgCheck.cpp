@@ -1,5 +1,7 @@
 #include "engine/data/SvgCheck.h"
 
+#include "engine/base/FloatChars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -43,7 +45,7 @@ bool number(std::string_view s, std::size_t& at) {
     }
     double v = 0;
     std::size_t start = at + (s[at] == '+' ? 1 : 0);
-    auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, v);
+    auto [end, ec] = fromChars(s.data() + start, s.data() + i, v);
     if (ec != std::errc() || end != s.data() + i || !std::isfinite(v)) return false;
     at = i;
     return true;
