@@ -9,7 +9,8 @@ std::string usage() {
     return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
            "                     [--scene NAME] [--quit-after-first-frame] [--tour]\n"
            "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
-           "                     [--settings FILE] [--size WxH] --script FILE|-\n"
+           "                     [--settings FILE] [--size WxH] [--record-audio FILE.wav]\n"
+           "                     --script FILE|-\n"
            "       pizza-kitchen --help\n"
            "From a checkout, ./play builds the game and passes these options on.\n";
 }
@@ -71,12 +72,16 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.scriptPath = value();
         else if (a == "--scene")
             o.startScene = value();
+        else if (a == "--record-audio")
+            o.recordAudio = value();
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
     if (o.help) return o;
     if (o.headless && o.scriptPath.empty())
         throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
+    if (!o.headless && !o.recordAudio.empty())
+        throw std::invalid_argument("--record-audio is for --headless runs");
     if (!o.headless && !o.scriptPath.empty())
         throw std::invalid_argument("--script runs only with --headless");
     return o;

@@ -24,6 +24,7 @@ struct Options {
     std::string settingsPath; ///< overrides of data/settings.json
     std::string scriptPath;   ///< "-" = stdin
     std::string startScene;   ///< empty: the app's first scene
+    std::string recordAudio;  ///< headless: the mix is written to this WAV file
 };
 
 /// A window side the game is drawn at, in pixels (--size, the harness's `set size`).

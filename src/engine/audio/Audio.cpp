@@ -63,9 +63,11 @@ void Audio::playOneShot(SceneObject& o) {
         warnMissing(o, s.clip);
         return;
     }
-    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume)};
+    SoundGroup group = kindOf(s.clip).group;
+    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, group), group};
     m_output->start(shot.id, m_folder.pathOf(s.clip), 0, false, shot.gain);
     m_oneShots.push_back(shot);
+    started(s.clip, group);
 }
 
 void Audio::stop(SceneObject& o) {
@@ -120,8 +122,34 @@ void Audio::resumeAll() {
     m_output->setAllPaused(false);
 }
 
-float Audio::gainOf(float volume) const {
-    return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f);
+float Audio::gainOf(float volume, SoundGroup g) const {
+    return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(g);
+}
+
+SoundKind Audio::kindOf(const std::string& clip) const {
+    return m_classify ? m_classify(clip) : SoundKind{};
+}
+
+bool Audio::voiceSounding() const {
+    return std::any_of(m_voices.begin(), m_voices.end(), [](const auto& e) {
+        return e.second.kind.group == SoundGroup::Voice && !e.second.paused;
+    });
+}
+
+bool Audio::mustWait(std::uint64_t object, const SoundKind& kind) const {
+    // One voice at a time: two lines at once are understood by no one.
+    for (const auto& [id, v] : m_voices)
+        if (id != object && v.kind.group == SoundGroup::Voice && !v.paused) return true;
+    // Of the lines waiting, the most important speaks first.
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [&](const auto& e) {
+        return e.first != object && e.second.kind.priority > kind.priority;
+    });
+}
+
+void Audio::started(const std::string& clip, SoundGroup g) {
+    m_lastStart = m_updates;
+    m_lastStartClip = clip;
+    if (m_onStart) m_onStart(clip, g);
 }
 
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
@@ -148,7 +176,11 @@ void Audio::silence(std::uint64_t object) {
 
 void Audio::update(Scene& scene, float seconds) {
     seconds = std::max(0.0f, finiteOr(seconds, 0));
+    ++m_updates;
+    if (!m_allPaused) m_stage.advance(seconds, voiceSounding());
     for (auto& entry : m_voices)
+        entry.second.seen = false;
+    for (auto& entry : m_waiting)
         entry.second.seen = false;
     int sources = 0;
     scene.forEach([&](SceneObject& o) {
@@ -170,6 +202,8 @@ void Audio::update(Scene& scene, float seconds) {
         m_output->halt(it->second.id);
         it = m_voices.erase(it);
     }
+    // Lines whose source stopped or went away while they waited wait no more.
+    std::erase_if(m_waiting, [](const auto& e) { return !e.second.seen; });
     updateOneShots(scene, seconds);
     if (sources + kOneShotRoom > m_reserved) {
         m_reserved = sources + kOneShotRoom;
@@ -205,16 +239,32 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         if (v) silenceMain(o.id());
         return;
     }
-    float gain = gainOf(s.volume);
     s.position = std::clamp(finiteOr(s.position, 0), 0.0f, *length);
     bool fresh = !v || v->clip != s.clip || v->loop != s.loop ||
                  std::abs(v->position - s.position) > kSeekTolerance;
+    SoundKind kind = v && v->clip == s.clip ? v->kind : kindOf(s.clip);
+    float gain = gainOf(s.volume, kind.group);
+    if (fresh && kind.group == SoundGroup::Voice && mustWait(o.id(), kind)) {
+        // Held where it is until the voice is free; the part says it plays.
+        if (v) silenceMain(o.id());
+        Waiting& w = m_waiting[o.id()];
+        w.kind = kind;
+        w.seen = true;
+        if (!m_allPaused) w.waited += seconds;
+        if (kind.patience >= 0 && w.waited > kind.patience) {
+            m_waiting.erase(o.id());
+            end(o, s);
+        }
+        return;
+    }
     if (fresh) {
         // New, restarted, moved or changed: the output starts where the part says.
+        m_waiting.erase(o.id());
         VoiceId id = v ? v->id : m_nextVoice++;
         m_output->start(id, m_folder.pathOf(s.clip), s.position, s.loop, gain);
         v = &m_voices[o.id()];
-        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true};
+        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true, kind};
+        started(s.clip, kind.group);
     } else if (v->paused) {
         m_output->setPaused(v->id, false);
         v->paused = false;
@@ -250,7 +300,7 @@ void Audio::updateOneShots(Scene& scene, float seconds) {
         SceneObject* o = scene.byId(shot.object);
         if (o && o->sound && !m_allPaused) shot.position += seconds;
         if (o && o->sound && shot.position < shot.length) {
-            float gain = gainOf(o->sound->volume);
+            float gain = gainOf(o->sound->volume, shot.group);
             if (gain != shot.gain) m_output->setGain(shot.id, shot.gain = gain);
             return false;
         }
