@@ -142,7 +142,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
                 return 2;
             }
         }
-        engine.audio().setClassifier(&soundKindOf);
+        setUpMix(engine.audio());
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
 

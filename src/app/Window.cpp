@@ -187,7 +187,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     SoundSettled settled{*output};
     engine.setAudio(
         std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(output)));
-    engine.audio().setClassifier(&soundKindOf);
+    setUpMix(engine.audio());
 
 #ifdef __EMSCRIPTEN__
     // In a page the window is the canvas, which the page sizes to the browser's window.

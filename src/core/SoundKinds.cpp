@@ -1,5 +1,7 @@
 #include "core/SoundKinds.h"
 
+#include "engine/audio/Audio.h"
+
 namespace pk {
 namespace {
 
@@ -16,6 +18,12 @@ SoundKind soundKindOf(const std::string& clip) {
     // Praise belongs to the moment: held up longer than this it cheers the wrong thing.
     if (startsWith(clip, "tts")) return {SoundGroup::Voice, 0, 2.5f};
     return {};
+}
+
+void setUpMix(Audio& audio) {
+    audio.setClassifier(&soundKindOf);
+    // The button sound, a little under the sounds the game chose for a step.
+    audio.setTouchSound("click_s", 0.7f);
 }
 
 } // namespace pk

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pk {
 namespace {
@@ -147,7 +148,7 @@ bool Audio::mustWait(std::uint64_t object, const SoundKind& kind) const {
 }
 
 void Audio::started(const std::string& clip, SoundGroup g) {
-    m_lastStart = m_updates;
+    m_lastStart = m_inUpdate ? m_updates : m_updates + 1;
     m_lastStartClip = clip;
     if (m_onStart) m_onStart(clip, g);
 }
@@ -177,7 +178,7 @@ void Audio::silence(std::uint64_t object) {
 void Audio::update(Scene& scene, float seconds) {
     seconds = std::max(0.0f, finiteOr(seconds, 0));
     ++m_updates;
-    if (!m_allPaused) m_stage.advance(seconds, voiceSounding());
+    m_inUpdate = true;
     for (auto& entry : m_voices)
         entry.second.seen = false;
     for (auto& entry : m_waiting)
@@ -204,7 +205,14 @@ void Audio::update(Scene& scene, float seconds) {
     }
     // Lines whose source stopped or went away while they waited wait no more.
     std::erase_if(m_waiting, [](const auto& e) { return !e.second.seen; });
+    // The duck moves with the voice lines as they are after this update, so
+    // the clips that start with a line are lowered from its very first frame.
+    if (!m_allPaused) m_stage.advance(seconds, voiceSounding());
+    applyGains();
+    answerTouch();
     updateOneShots(scene, seconds);
+    updateLoose(seconds);
+    m_inUpdate = false;
     if (sources + kOneShotRoom > m_reserved) {
         m_reserved = sources + kOneShotRoom;
         m_output->reserve(m_reserved);
@@ -263,16 +271,13 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         VoiceId id = v ? v->id : m_nextVoice++;
         m_output->start(id, m_folder.pathOf(s.clip), s.position, s.loop, gain);
         v = &m_voices[o.id()];
-        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true, kind};
+        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true, kind, s.volume};
         started(s.clip, kind.group);
     } else if (v->paused) {
         m_output->setPaused(v->id, false);
         v->paused = false;
     }
-    if (gain != v->gain) {
-        m_output->setGain(v->id, gain);
-        v->gain = gain;
-    }
+    v->volume = s.volume;
     // A voice started this frame begins sounding now: its position starts to move next frame.
     if (fresh || m_allPaused) return;
     s.position += seconds;
@@ -285,6 +290,35 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         s.position = std::fmod(s.position, v->length);
     }
     v->position = s.position;
+}
+
+void Audio::applyGains() {
+    for (auto& [object, v] : m_voices) {
+        float gain = gainOf(v.volume, v.kind.group);
+        if (gain == v.gain) continue;
+        m_output->setGain(v.id, gain);
+        v.gain = gain;
+    }
+}
+
+void Audio::answerTouch() {
+    bool answered = m_lastStart == m_updates;
+    if (!std::exchange(m_touched, false) || answered || m_touchClip.empty()) return;
+    std::optional<float> length = m_folder.length(m_touchClip);
+    if (!length) return;
+    OneShot shot{m_nextVoice++, 0, *length, 0, gainOf(m_touchVolume, SoundGroup::Effects)};
+    m_output->start(shot.id, m_folder.pathOf(m_touchClip), 0, false, shot.gain);
+    m_loose.push_back(shot);
+    started(m_touchClip, SoundGroup::Effects);
+}
+
+void Audio::updateLoose(float seconds) {
+    std::erase_if(m_loose, [&](OneShot& shot) {
+        if (!m_allPaused) shot.position += seconds;
+        if (shot.position < shot.length) return false;
+        m_output->halt(shot.id);
+        return true;
+    });
 }
 
 void Audio::end(SceneObject& o, SoundSource& s) {

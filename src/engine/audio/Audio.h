@@ -80,6 +80,13 @@ public:
     std::uint64_t updates() const { return m_updates; }
     std::uint64_t lastStartUpdate() const { return m_lastStart; }
     const std::string& lastStartClip() const { return m_lastStartClip; }
+    /// A finger came down on something this frame: unless a clip starts in
+    /// this update, the touch sound answers it (every touch is heard).
+    void touched() { m_touched = true; }
+    void setTouchSound(std::string clip, float volume) {
+        m_touchClip = std::move(clip);
+        m_touchVolume = volume;
+    }
     /// Called with the clip and its group whenever a clip starts sounding.
     void onStart(std::function<void(const std::string&, SoundGroup)> f) {
         m_onStart = std::move(f);
@@ -102,6 +109,7 @@ private:
         float gain = 0;
         bool seen = false;
         SoundKind kind;
+        float volume = 1; ///< the part's, as of this update
     };
     struct OneShot {
         VoiceId id = 0;
@@ -118,6 +126,10 @@ private:
     void sync(SceneObject& o, SoundSource& s, float seconds);
     void end(SceneObject& o, SoundSource& s);
     void updateOneShots(Scene& scene, float seconds);
+    /// Every sounding source at its volume through the stage as it is now.
+    void applyGains();
+    void answerTouch();
+    void updateLoose(float seconds);
     void silence(std::uint64_t object);     ///< the source and its one-shots
     void silenceMain(std::uint64_t object); ///< the source only
     float gainOf(float volume, SoundGroup g) const;
@@ -140,6 +152,11 @@ private:
     std::function<void(const std::string&, SoundGroup)> m_onStart;
     std::uint64_t m_updates = 0, m_lastStart = 0;
     std::string m_lastStartClip;
+    std::string m_touchClip;
+    float m_touchVolume = 1;
+    bool m_touched = false;
+    bool m_inUpdate = false;      ///< a clip started outside an update sounds from the next one
+    std::vector<OneShot> m_loose; ///< touch sounds, of no object
     VoiceId m_nextVoice = 1;
     int m_reserved = 0;
     bool m_allPaused = false;

@@ -5,11 +5,12 @@
 
 namespace pk {
 
-Limiter::Limiter(int rate)
+Limiter::Limiter(int rate, float inputGainDb)
     : m_look(std::max(8, rate * 3 / 2000)), m_ceiling(std::pow(10.0f, kCeilingDb / 20)),
       m_release(1 - std::exp(-1.0f / (kReleaseSeconds * float(std::max(1, rate))))),
-      m_delay(std::size_t(2 * m_look), 0.0f), m_targets(std::size_t(m_look + 1), 1.0f),
-      m_hold(std::size_t(m_look), 1.0f), m_holdSum(double(m_look)) {}
+      m_inputGain(std::pow(10.0f, inputGainDb / 20)), m_delay(std::size_t(2 * m_look), 0.0f),
+      m_targets(std::size_t(m_look + 1), 1.0f), m_hold(std::size_t(m_look), 1.0f),
+      m_holdSum(double(m_look)) {}
 
 float Limiter::target(float l, float r) {
     // The peak between the previous two samples, by a four-point interpolation
@@ -28,7 +29,7 @@ float Limiter::target(float l, float r) {
 void Limiter::process(float* io, int frames) {
     const std::size_t look = std::size_t(m_look);
     for (int f = 0; f < frames; ++f) {
-        float l = io[2 * f], r = io[2 * f + 1];
+        float l = io[2 * f] * m_inputGain, r = io[2 * f + 1] * m_inputGain;
         if (!std::isfinite(l)) l = 0;
         if (!std::isfinite(r)) r = 0;
         // The gain a frame needs holds over the whole look-ahead window, and

@@ -16,13 +16,15 @@ public:
     static constexpr float kCeilingDb = -1.5f;
     static constexpr float kReleaseSeconds = 0.25f;
 
-    explicit Limiter(int rate);
+    /// `inputGainDb` is put on the mix first (a make-up gain the limiter guards).
+    explicit Limiter(int rate, float inputGainDb = 0);
 
     /// Limits interleaved stereo frames in place; the output is `lookahead()`
     /// frames later than the input (the first ones are silence).
     void process(float* interleaved, int frames);
     int lookahead() const { return m_look; }
     float gain() const { return m_gain; } ///< the gain on the last frame out
+    float inputGain() const { return m_inputGain; }
 
 private:
     float target(float l, float r);
@@ -30,6 +32,7 @@ private:
     int m_look;
     float m_ceiling;
     float m_release;
+    float m_inputGain;
     std::vector<float> m_delay;   ///< stereo frames waiting to go out
     std::vector<float> m_targets; ///< the gain each frame in the window needs
     std::vector<float> m_hold;    ///< the window's lowest target, frame by frame

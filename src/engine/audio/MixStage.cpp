@@ -19,7 +19,7 @@ void MixStage::advance(float seconds, bool voiceSounding) {
 }
 
 float MixStage::gain(SoundGroup g) const {
-    float duck = g == SoundGroup::Voice ? 1.0f : std::pow(10.0f, m_duckDb / 20);
+    float duck = g == SoundGroup::Voice ? 1.0f : std::pow(10.0f, (m_duckDb - kUnderVoiceDb) / 20);
     return m_volume[index(g)] * duck * kCentreGain;
 }
 

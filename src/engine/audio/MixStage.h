@@ -17,6 +17,12 @@ public:
     static constexpr float kDuckRelease = 0.3f; ///< seconds to come all the way back
     /// A mono clip sounds on both channels: at -3 dB each its power is the clip's own.
     static constexpr float kCentreGain = 0.70710678f;
+    /// Music and effects sit this far under the voice at all times: the clips are
+    /// all matched to one loudness, and a chime as loud as a word covers it.
+    static constexpr float kUnderVoiceDb = 6;
+    /// The output's make-up gain, before the limiter: the whole mix back up to
+    /// its loudness target (no channel can be louder than its clip).
+    static constexpr float kOutputGainDb = 4;
 
     /// 0..1, 1 by default (a grown-ups' volume for music, effects or voice).
     void setVolume(SoundGroup g, float volume);

@@ -1,5 +1,6 @@
 #include "engine/audio/MixerOutput.h"
 
+#include "engine/audio/MixStage.h"
 #include "engine/audio/MixerLibrary.h"
 
 #include "engine/platform/Log.h"
@@ -85,7 +86,7 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
 MixerOutput::MixerOutput(Opened, std::shared_ptr<const MixerLibrary> mix, int rate,
                          int bytesPerFrame, bool ownsAudio, Uint16 format)
     : m_mix(std::move(mix)), m_rate(rate), m_bytesPerFrame(std::max(1, bytesPerFrame)),
-      m_ownsAudio(ownsAudio), m_format(format), m_limiter(rate) {}
+      m_ownsAudio(ownsAudio), m_format(format), m_limiter(rate, MixStage::kOutputGainDb) {}
 
 void MixerOutput::limit(void* self, Uint8* stream, int bytes) {
     auto& out = *static_cast<MixerOutput*>(self);

@@ -54,7 +54,8 @@ std::string voicePathOf(const std::string& path) {
 RecordingOutput::RecordingOutput(const std::string& path, float frameSeconds,
                                  SoundClassifier classify)
     : m_classify(std::move(classify)),
-      m_framesPerPoll(double(kRate) * double(std::max(1e-4f, frameSeconds))) {
+      m_framesPerPoll(double(kRate) * double(std::max(1e-4f, frameSeconds))),
+      m_limiter(kRate, MixStage::kOutputGainDb) {
     openFile(m_mix, path, 2);
     try {
         openFile(m_voice, voicePathOf(path), 1);
@@ -208,6 +209,9 @@ void RecordingOutput::render(int frames) {
         });
     }
     m_limiter.process(mix.data(), frames);
+    // The voice as loud as it is in the mix (the make-up gain on, no limiting).
+    for (float& x : voice)
+        x *= m_limiter.inputGain();
     append(m_mix, mix);
     append(m_voice, voice);
     m_frames += std::size_t(frames);

@@ -3,10 +3,12 @@
 // result to a WAV file as it goes: the harness's `--record-audio`. Each poll
 // (one a frame) renders exactly one frame's worth, so a run with the same seed
 // gives the same file. Besides the mix it writes the voice group alone
-// ("<name>.voice.wav") so the voice can be measured against the rest.
+// ("<name>.voice.wav", at its level in the mix) so the voice can be measured
+// against the rest.
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Limiter.h"
+#include "engine/audio/MixStage.h"
 #include "engine/audio/SoundGroup.h"
 
 #include <cstdio>
@@ -70,7 +72,7 @@ private:
     std::map<std::string, std::unique_ptr<Clip>> m_clips;
     std::unordered_map<VoiceId, Voice> m_voices;
     std::vector<Voice> m_fading;
-    Limiter m_limiter{kRate};
+    Limiter m_limiter;
     File m_mix, m_voice;
 };
 

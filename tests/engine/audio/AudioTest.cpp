@@ -218,12 +218,12 @@ TEST_F(Sounds, VolumeIsClampedAndMuteSilencesWithoutStopping) {
         audio->setVolume(s, c.volume);
         frames(1);
         // Every clip is mono, placed in the middle at equal power.
-        EXPECT_FLOAT_EQ(calls.back().value, c.gain * MixStage::kCentreGain)
+        EXPECT_FLOAT_EQ(calls.back().value, c.gain * MixStage{}.gain(SoundGroup::Effects))
             << "volume " << c.volume;
     }
     audio->setVolume(s, 0.8f);
     frames(1);
-    ASSERT_FLOAT_EQ(calls.back().value, 0.8f * MixStage::kCentreGain);
+    ASSERT_FLOAT_EQ(calls.back().value, 0.8f * MixStage{}.gain(SoundGroup::Effects));
     audio->setMuted(true);
     float before = audio->position(s);
     frames(6);
@@ -232,7 +232,7 @@ TEST_F(Sounds, VolumeIsClampedAndMuteSilencesWithoutStopping) {
     EXPECT_GT(audio->position(s), before);
     audio->setMuted(false);
     frames(1);
-    EXPECT_FLOAT_EQ(calls.back().value, 0.8f * MixStage::kCentreGain);
+    EXPECT_FLOAT_EQ(calls.back().value, 0.8f * MixStage{}.gain(SoundGroup::Effects));
 }
 
 TEST_F(Sounds, BackgroundHoldsEverySoundAndGameTimeUntilTheAppReturns) {
@@ -401,12 +401,12 @@ TEST_F(Voices, MusicAndEffectsDuckUnderAVoiceLineAndComeBack) {
     SceneObject& line = source("line", "say");
     audio->play(music);
     frames(1);
-    const float full = MixStage::kCentreGain;
+    const float full = MixStage{}.gain(SoundGroup::Music);
     audio->play(line);
     frames(10); // the attack (50 ms) is over
     const float ducked = full * std::pow(10.0f, -MixStage::kDuckDb / 20);
     EXPECT_NEAR(lastGain(), ducked, 1e-4f);
-    EXPECT_NEAR(audio->stage().gain(SoundGroup::Voice), full, 1e-6f)
+    EXPECT_FLOAT_EQ(audio->stage().gain(SoundGroup::Voice), MixStage{}.gain(SoundGroup::Voice))
         << "the voice itself is not ducked";
     frames(30); // the line is over and the release half done
     EXPECT_GT(lastGain(), ducked);
@@ -417,6 +417,28 @@ TEST_F(Voices, MusicAndEffectsDuckUnderAVoiceLineAndComeBack) {
     frames(1);
     EXPECT_FLOAT_EQ(lastGain(), full * 0.5f) << "the grown-ups' music volume";
     (void)music;
+}
+
+TEST_F(Voices, ATouchNothingElseAnswersGetsTheTouchSoundOnce) {
+    audio->setTouchSound("half", 0.5f);
+    SceneObject& button = source("button", "one");
+    struct Case {
+        bool ownSound; ///< the touched thing plays its own sound in the touch's frame
+        int touchSounds;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        calls.clear();
+        if (c.ownSound) audio->play(button);
+        audio->touched();
+        frames(1);
+        EXPECT_EQ(audio->lastStartUpdate(), audio->updates()) << "answered in the touch's frame";
+        EXPECT_EQ(audio->lastStartClip(), c.ownSound ? "one" : "half");
+        EXPECT_EQ(count("start"), 1);
+        frames(40);
+        EXPECT_EQ(count("halt"), c.touchSounds) << "the touch sound ends by itself";
+        audio->stop(button);
+        frames(1);
+    }
 }
 
 TEST(WavLength, ReadsTheLengthFromTheHeader) {

@@ -100,16 +100,20 @@ TEST(MixStage, DucksMusicAndEffectsUnderTheVoiceWithItsAttackAndRelease) {
     for (const Step& s : steps) {
         stage.advance(s.seconds, s.voice);
         EXPECT_NEAR(stage.duckDb(), s.duckDb, 1e-4f) << s.seconds << " s, voice " << s.voice;
-        EXPECT_NEAR(20 * std::log10(stage.gain(SoundGroup::Music) / MixStage::kCentreGain),
-                    s.duckDb, 1e-3f);
+        EXPECT_NEAR(
+            20 * std::log10(stage.gain(SoundGroup::Music) / MixStage{}.gain(SoundGroup::Music)),
+            s.duckDb, 1e-3f);
         EXPECT_FLOAT_EQ(stage.gain(SoundGroup::Voice), MixStage::kCentreGain);
     }
 }
 
 TEST(MixStage, GroupVolumesAreClampedAndCentredAtEqualPower) {
     MixStage stage;
-    EXPECT_NEAR(2 * stage.gain(SoundGroup::Effects) * stage.gain(SoundGroup::Effects), 1, 1e-6f)
+    EXPECT_NEAR(2 * stage.gain(SoundGroup::Voice) * stage.gain(SoundGroup::Voice), 1, 1e-6f)
         << "two channels at -3 dB carry the clip's own power";
+    EXPECT_NEAR(20 * std::log10(stage.gain(SoundGroup::Voice) / stage.gain(SoundGroup::Effects)),
+                MixStage::kUnderVoiceDb, 1e-4f)
+        << "the rest sits under the voice";
     struct Case {
         float volume, kept;
     };
