@@ -256,8 +256,8 @@ Seen evaluate(const Condition& c, const Context& x) {
     case CK::Answered: {
         if (x.touchUpdate == 0) return unknown("no touch yet");
         const Audio& a = x.engine.audio();
-        if (a.lastStartUpdate() == x.touchUpdate)
-            return yes("'" + a.lastStartClip() + "' started in the touch's frame");
+        if (std::string clip = a.startedIn(x.touchUpdate); !clip.empty())
+            return yes("'" + clip + "' started in the touch's frame");
         if (a.lastStartUpdate() > x.touchUpdate)
             return no("the next sound, '" + a.lastStartClip() + "', started " +
                       std::to_string(a.lastStartUpdate() - x.touchUpdate) + " frame(s) later");

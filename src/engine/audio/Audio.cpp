@@ -16,6 +16,8 @@ namespace {
 constexpr float kSeekTolerance = 1e-4f;
 // Channels kept free beyond one per source, for one-shots.
 constexpr int kOneShotRoom = 8;
+// Starts remembered for the harness's touch checks: a few seconds of busy play.
+constexpr std::size_t kRecentStarts = 256;
 
 SoundSource& sourceOf(SceneObject& o) {
     return o.need(o.sound, "sound source");
@@ -147,9 +149,17 @@ bool Audio::mustWait(std::uint64_t object, const SoundKind& kind) const {
     });
 }
 
+std::string Audio::startedIn(std::uint64_t update) const {
+    for (const auto& [when, clip] : m_recentStarts)
+        if (when == update) return clip;
+    return {};
+}
+
 void Audio::started(const std::string& clip, SoundGroup g) {
     m_lastStart = m_inUpdate ? m_updates : m_updates + 1;
     m_lastStartClip = clip;
+    m_recentStarts.emplace_back(m_lastStart, clip);
+    if (m_recentStarts.size() > kRecentStarts) m_recentStarts.pop_front();
     if (m_onStart) m_onStart(clip, g);
 }
 

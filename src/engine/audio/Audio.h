@@ -11,6 +11,7 @@
 #include "engine/audio/SoundFolder.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,9 @@ public:
     std::uint64_t updates() const { return m_updates; }
     std::uint64_t lastStartUpdate() const { return m_lastStart; }
     const std::string& lastStartClip() const { return m_lastStartClip; }
+    /// The first clip that started in `update`, among the last few hundred
+    /// starts; empty when none did.
+    std::string startedIn(std::uint64_t update) const;
     /// A finger came down on something this frame: unless a clip starts in
     /// this update, the touch sound answers it (every touch is heard).
     void touched() { m_touched = true; }
@@ -152,6 +156,7 @@ private:
     std::function<void(const std::string&, SoundGroup)> m_onStart;
     std::uint64_t m_updates = 0, m_lastStart = 0;
     std::string m_lastStartClip;
+    std::deque<std::pair<std::uint64_t, std::string>> m_recentStarts;
     std::string m_touchClip;
     float m_touchVolume = 1;
     bool m_touched = false;
