@@ -5,7 +5,6 @@
 #include "frontend/Loading.h"
 #include "frontend/MainMenu.h"
 #include "frontend/MapScript.h"
-#include "frontend/MenuMusic.h"
 #include "frontend/ParentGate.h"
 #include "frontend/Policies.h"
 #include "frontend/RateMenu.h"
@@ -50,7 +49,6 @@ void registerFrontendScripts(ScriptRegistry& registry) {
         .field("Digits", &ParentGate::Digits)
         .method("Digit", &ParentGate::Digit)
         .method("Close", &ParentGate::Close);
-    registry.add<MenuMusic>("MenuMusic");
     registry.add<SoundButton>("SoundButton")
         .field("onIcon", &SoundButton::onIcon)
         .field("offIcon", &SoundButton::offIcon)

@@ -1,4 +1,4 @@
-#include "frontend/MenuMusic.h"
+#include "core/MenuMusic.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

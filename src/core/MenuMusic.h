@@ -1,8 +1,8 @@
 #pragma once
-// The menu tune ("music" in the main menu and on the map): one player across
-// those scenes, so it carries on from where it was when one gives way to the
-// other. The copy a scene brings stands down for the one already playing; a
-// scene without a copy lets the tune go.
+// The menu tune ("music" in the main menu, under the kitchen's question and on
+// the map): one player across those scenes, so it carries on from where it was
+// when one gives way to the other. The copy a scene brings stands down for the
+// one already playing; a scene without a copy lets the tune go.
 
 #include "engine/scene/Script.h"
 
