@@ -56,7 +56,7 @@ std::vector<float> slice(const std::vector<float>& s, std::size_t from, std::siz
 
 struct Verdict {
     std::string known; ///< comma-separated names whose miss does not fail
-    int misses = 0;
+    int misses = 0, knownMisses = 0;
     void row(const char* name, const char* what, const std::string& measured,
              const std::string& target, bool ok) {
         bool tolerated =
@@ -65,7 +65,7 @@ struct Verdict {
                     ok          ? "ok"
                     : tolerated ? "miss (known)"
                                 : "MISS");
-        if (!ok && !tolerated) ++misses;
+        if (!ok) ++(tolerated ? knownMisses : misses);
     }
 };
 
@@ -219,6 +219,11 @@ int main(int argc, char** argv) {
           fmt("%.2f s", longest) + fmt(" (at %.1f s)", longestAt), fmt("<= %.0f s", kSilence),
           longest <= kSilence);
 
-    std::printf("mix-report: %s\n", v.misses ? "targets missed" : "every target met");
+    if (v.misses)
+        std::printf("mix-report: targets missed\n");
+    else if (v.knownMisses)
+        std::printf("mix-report: %d known miss(es), no other\n", v.knownMisses);
+    else
+        std::printf("mix-report: every target met\n");
     return v.misses ? 1 : 0;
 }
