@@ -8,7 +8,7 @@ namespace pk {
 void MenuMusic::start() {
     for (SceneObject* o : scene().findAll(object().name())) {
         if (o == &object() || !o->survivesSceneLoad) continue;
-        MenuMusic* playing = o->get<MenuMusic>();
+        auto* playing = o->get<MenuMusic>();
         if (!playing) continue;
         playing->m_claimed = scene().name();
         // Silent at once: its play-on-start would restart the tune for a frame.

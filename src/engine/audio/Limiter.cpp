@@ -27,7 +27,7 @@ float Limiter::target(float l, float r) {
 }
 
 void Limiter::process(float* io, int frames) {
-    const std::size_t look = std::size_t(m_look);
+    const auto look = std::size_t(m_look);
     for (int f = 0; f < frames; ++f) {
         float l = io[2 * f] * m_inputGain, r = io[2 * f + 1] * m_inputGain;
         if (!std::isfinite(l)) l = 0;
@@ -40,7 +40,7 @@ void Limiter::process(float* io, int frames) {
         float& slot = m_hold[m_at % look];
         m_holdSum += double(held) - double(slot);
         slot = held;
-        float smooth = float(m_holdSum / double(look));
+        auto smooth = float(m_holdSum / double(look));
         // Down at once (already smooth), back up slowly: no pumping on a beat.
         m_gain = smooth < m_gain ? smooth : m_gain + (smooth - m_gain) * m_release;
         float* d = &m_delay[2 * (m_at % look)];

@@ -182,7 +182,7 @@ void RecordingOutput::render(int frames) {
     auto play = [&](Voice& v) {
         if (v.paused || !v.clip) return;
         const std::vector<float>& s = v.clip->samples;
-        for (int f = 0; f < frames; ++f) {
+        for (std::size_t f = 0; f < std::size_t(frames); ++f) {
             if (v.at >= s.size()) {
                 if (!v.loop || s.empty()) return;
                 v.at = 0;
@@ -194,9 +194,9 @@ void RecordingOutput::render(int frames) {
                 g *= float(v.fadeOutLeft--) / float(kStopFadeFrames);
             }
             float x = s[v.at++] * g;
-            mix[std::size_t(2 * f)] += x;
-            mix[std::size_t(2 * f + 1)] += x;
-            if (v.voice) voice[std::size_t(f)] += x;
+            mix[2 * f] += x;
+            mix[2 * f + 1] += x;
+            if (v.voice) voice[f] += x;
         }
     };
     if (!m_allPaused) {
