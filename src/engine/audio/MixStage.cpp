@@ -19,8 +19,9 @@ void MixStage::advance(float seconds, bool voiceSounding) {
 }
 
 float MixStage::gain(SoundGroup g) const {
-    float duck = g == SoundGroup::Voice ? 1.0f : std::pow(10.0f, (m_duckDb - kUnderVoiceDb) / 20);
-    return m_volume[index(g)] * duck * kCentreGain;
+    float db = g == SoundGroup::Voice ? 0 : m_duckDb;
+    if (g == SoundGroup::Effects) db -= kUnderVoiceDb;
+    return m_volume[index(g)] * std::pow(10.0f, db / 20) * kCentreGain;
 }
 
 } // namespace pk

@@ -17,9 +17,10 @@ public:
     static constexpr float kDuckRelease = 0.3f; ///< seconds to come all the way back
     /// A mono clip sounds on both channels: at -3 dB each its power is the clip's own.
     static constexpr float kCentreGain = 0.70710678f;
-    /// Music and effects sit this far under the voice at all times: the clips are
-    /// all matched to one loudness, and a chime as loud as a word covers it.
-    static constexpr float kUnderVoiceDb = 6;
+    /// Effects sit this far under the voice at all times: the clips are all
+    /// matched to one loudness, and a chime or a tap as loud as a word covers
+    /// it (the music is quiet already and ducks).
+    static constexpr float kUnderVoiceDb = 9;
     /// The output's make-up gain, before the limiter: the whole mix back up to
     /// its loudness target (no channel can be louder than its clip).
     static constexpr float kOutputGainDb = 4;
