@@ -1,3 +1,5 @@
+// Sections: One source; Everything; The mix; Once a frame
+
 #include "engine/audio/Audio.h"
 
 #include "engine/platform/Log.h"
@@ -46,6 +48,8 @@ Audio::Audio(SoundFolder folder, std::unique_ptr<AudioOutput> output)
 }
 
 Audio::~Audio() = default;
+
+// --- One source ----------------------------------------------------------------------
 
 void Audio::play(SceneObject& o) {
     startOver(sourceOf(o), 0);
@@ -115,6 +119,8 @@ int Audio::oneShotsPlaying(const SceneObject& o) const {
                              [&](const OneShot& s) { return s.object == o.id(); }));
 }
 
+// --- Everything ----------------------------------------------------------------------
+
 void Audio::pauseAll() {
     m_allPaused = true;
     m_output->setAllPaused(true);
@@ -124,6 +130,8 @@ void Audio::resumeAll() {
     m_allPaused = false;
     m_output->setAllPaused(false);
 }
+
+// --- The mix -------------------------------------------------------------------------
 
 float Audio::gainOf(float volume, SoundGroup g) const {
     return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(g);
@@ -162,6 +170,8 @@ void Audio::started(const std::string& clip, SoundGroup g) {
     if (m_recentStarts.size() > kRecentStarts) m_recentStarts.pop_front();
     if (m_onStart) m_onStart(clip, g);
 }
+
+// --- Once a frame --------------------------------------------------------------------
 
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
     if (!m_warned.insert(clip).second) return;

@@ -1,3 +1,5 @@
+// Sections: One source; The mix; Clip lengths; The sound device
+
 #include "../Fixture.h"
 
 #include "engine/audio/Audio.h"
@@ -116,6 +118,8 @@ protected:
     std::vector<Call> calls;
     Audio* audio = nullptr;
 };
+
+// --- One source ----------------------------------------------------------------------
 
 TEST_F(Sounds, PositionAdvancesWithRealTimeWhateverTheTimeScale) {
     SceneObject& s = source("tick_s", "one");
@@ -334,6 +338,8 @@ TEST_F(Sounds, TakingASoundFromAnObjectWithoutOneNamesIt) {
     }
 }
 
+// --- The mix -------------------------------------------------------------------------
+
 // Voice lines ("say*"; "sayFirst*" outranks the others, "sayNow*" gives up after
 // 0.5 s), music ("tune") and effects, as the game tells them apart.
 SoundKind kindForTests(const std::string& clip) {
@@ -441,6 +447,8 @@ TEST_F(Voices, ATouchNothingElseAnswersGetsTheTouchSoundOnce) {
     }
 }
 
+// --- Clip lengths --------------------------------------------------------------------
+
 TEST(WavLength, ReadsTheLengthFromTheHeader) {
     ClipFolder f;
     struct Case {
@@ -475,6 +483,8 @@ TEST(WavLength, RejectsWhatIsNotAWholeWav) {
 }
 
 // The real mixer on SDL's dummy driver: plays in time, heard by no one.
+// --- The sound device ----------------------------------------------------------------
+
 TEST(MixerOutput, PlaysStopsAndGrowsChannelsForEverySource) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::string error;
