@@ -40,7 +40,7 @@ float& zoomOf(SceneObject& camera) {
 
 void CreatingElements::start() {
     services().setTimeScale(kKitchenTimeScale);
-    Script::start(Main(), "Main");
+    PK_START(Main());
 }
 
 Sequence CreatingElements::Main() {
@@ -64,7 +64,7 @@ void CreatingElements::PlayDialogueYesFunction() {
     u().changePosition3d("PlayDialogue", -9.5f, 0, 0);
     // The menu tune has carried on under the question; the kitchen's own sounds take over.
     if (SceneObject* music = scene().tryFind("music")) music->destroy();
-    Script::start(MoveInObjects(), "MoveInObjects");
+    PK_START(MoveInObjects());
 }
 
 void CreatingElements::PlayDialogueNoFunction() {
