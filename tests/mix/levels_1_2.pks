@@ -26,6 +26,7 @@ call serve_and_pay
 until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 1
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 frames 1

@@ -11,8 +11,7 @@ until scene ServingScene 5
 call close_ad
 frames 1
 call close_ad
-until enabled closeTargetBtn 5
-press closeTargetBtn
+call close_card
 expect answered
 until enabled catPrompt|dogPrompt|raccoonPrompt 10
 call press_bubble
