@@ -171,6 +171,17 @@ void Audio::started(const std::string& clip, SoundGroup g) {
     if (m_onStart) m_onStart(clip, g);
 }
 
+void Audio::checkClips(const Scene& scene) {
+    scene.forEach([this](const SceneObject& o) {
+        if (!o.sound) return;
+        const std::string& clip = o.sound->clip;
+        std::optional<std::string> damage = m_folder.damage(clip);
+        if (!damage || !m_warned.insert(clip).second) return;
+        log::error("sound '" + o.path() + "': the clip " + m_folder.pathOf(clip) +
+                   " is damaged: " + *damage + " (it stays silent)");
+    });
+}
+
 // --- Once a frame --------------------------------------------------------------------
 
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
