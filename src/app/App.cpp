@@ -12,8 +12,11 @@
 #include "app/SettingKeys.h"
 #include "app/StartupLaunch.h"
 #include "app/Window.h"
+#include "core/SoundKinds.h"
 #include "core/Utilities.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingOutput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Random.h"
@@ -128,6 +131,20 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         engine.viewport().width = options.width;
         engine.viewport().height = options.height;
         HeadlessScreenshots screenshots(engine, renderOptionsFor(*settings, options.dataDir));
+        if (!options.recordAudio.empty()) {
+            // The mix as the device would play it, one frame's worth a frame.
+            try {
+                engine.setAudio(std::make_unique<Audio>(
+                    SoundFolder(SoundFolder::defaultDir()),
+                    std::make_unique<RecordingOutput>(options.recordAudio,
+                                                      1.0f / static_cast<float>(options.fps),
+                                                      &soundKindOf)));
+            } catch (const std::exception& e) {
+                std::cerr << "pizza-kitchen: " << e.what() << "\n";
+                return 2;
+            }
+        }
+        setUpMix(engine.audio());
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
 

@@ -144,6 +144,7 @@ int runHarness(Engine& engine, const Options& options, const Settings& settings,
     };
     harness::Runner runner(engine, record, hooks, 1.0f / static_cast<float>(options.fps),
                            std::cout);
+    runner.markTouches(!options.recordAudio.empty());
     runner.run(program);
 
     bool errorsFail = record.errors() > 0 && !program.allowErrors;

@@ -24,6 +24,8 @@ constexpr OptionLine kOptions[] = {
     {"--seed", "N", "the same random draws on every run with the same N"},
     {"--size", "WxH", "headless: the screen's size in pixels (default: 1280x720)"},
     {"--shots", "DIR", "headless: screenshots with a relative path are written under DIR"},
+    {"--record-audio", "FILE.wav",
+     "headless: the mix as the sound card would play it, and FILE.voice.wav (the voice alone)"},
     {"--help", "", "this list (-h too)"},
 };
 
@@ -104,6 +106,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.scriptPath = value();
         else if (a == "--scene")
             o.startScene = value();
+        else if (a == "--record-audio")
+            o.recordAudio = value();
         else if (a == "--shots")
             o.shotsDir = value();
         else
@@ -112,6 +116,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.headless && o.scriptPath.empty())
         throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
+    if (!o.headless && !o.recordAudio.empty())
+        throw std::invalid_argument("--record-audio is for --headless runs");
     if (!o.headless && !o.scriptPath.empty())
         throw std::invalid_argument("--script runs only with --headless");
     return o;

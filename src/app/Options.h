@@ -27,6 +27,7 @@ struct Options {
     std::string scriptPath;   ///< "-" = stdin
     std::string startScene;   ///< empty: the app's first scene
     std::string shotsDir;     ///< headless: relative screenshot paths go under it (empty: as given)
+    std::string recordAudio;  ///< headless: the mix is written to this WAV file
 };
 
 /// One option as --help prints it and the README lists it.

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "app/WindowHost.h"
+#include "core/SoundKinds.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeferredOutput.h"
@@ -170,6 +171,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     SoundSettled settled{*output};
     engine.setAudio(
         std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()), std::move(output)));
+    setUpMix(engine.audio());
 
 #ifdef __EMSCRIPTEN__
     // In a page the window is the canvas, which the page sizes to the browser's window.

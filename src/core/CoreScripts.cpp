@@ -1,5 +1,6 @@
 #include "core/CoreScripts.h"
 
+#include "core/MenuMusic.h"
 #include "core/PauseCard.h"
 #include "core/SoundsManager.h"
 #include "core/TapGuard.h"
@@ -10,6 +11,7 @@ namespace pk {
 
 void registerCoreScripts(ScriptRegistry& registry) {
     registry.add<SoundsManager>("SoundsManager");
+    registry.add<MenuMusic>("MenuMusic");
     registry.add<PauseCard>("PauseCard")
         .field("card", &PauseCard::card)
         .field("button", &PauseCard::button)

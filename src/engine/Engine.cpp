@@ -114,6 +114,7 @@ void Engine::frame(float realSeconds) {
     s.advanceTime();
     advanceAnimators(s, m_clock.delta());
     advanceParticles(s, m_clock.delta());
+    if (m_pointer.pressLandedOn()) m_audio->touched();
     m_audio->update(s, m_clock.realDelta()); // sound runs on real time, whatever the time scale
     s.endFrame();
     if (!m_requested.empty()) {

@@ -42,7 +42,8 @@ void run(SceneObject& dragged, const DropRule& rule, const DropStep& step) {
             u.changeScale(layer, u.getXScale(layer) + kRubStep, u.getYScale(layer) + kRubStep);
             return; // keeps dragging
         }
-        u.destroyDrag(name); // the pad never pulses: no pulse to stop
+        u.destroyDrag(name);           // the pad never pulses: no pulse to stop
+        u.stopSound(kKetchupRubSound); // the finger is still down, the rubbing is over
         break;
     }
     case DropAction::ServePizza:

@@ -5,6 +5,7 @@
 #include "core/VoiceLines.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
@@ -61,6 +62,8 @@ void CreatingElements::PlayDialogueYesFunction() {
     u().buttonEnableDisable("yesBtn", false);
     u().buttonEnableDisable("noBtn", false);
     u().changePosition3d("PlayDialogue", -9.5f, 0, 0);
+    // The menu tune has carried on under the question; the kitchen's own sounds take over.
+    if (SceneObject* music = scene().tryFind("music")) music->destroy();
     PK_START(MoveInObjects());
 }
 

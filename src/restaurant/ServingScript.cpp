@@ -280,10 +280,11 @@ Sequence ServingScript::PlayEatingAnimationAction() {
     u().setAnimatorBool(who, "isEating", true);
     co_await wait(0.3f);
 
-    u().playSound("chomp_s");
     for (int bite = 1; bite < depthMaskCounter; ++bite) {
         u().SpriteEnableDisable("eatMask" + std::to_string(bite), true);
-        if (bite <= kLastPausedBite) co_await wait(0.5f);
+        if (bite > kLastPausedBite) continue; // the rest go at once, in the last one's chomp
+        u().playSound("chomp_s");             // every bite the child sees is heard
+        co_await wait(0.5f);
     }
     u().setAnimatorBool(who, "isEating", false);
     u().stopSound("chomp_s");

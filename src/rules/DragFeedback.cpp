@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Utilities.h"
 #include "engine/scene/Scene.h"
+#include "rules/DropRules.h"
 
 #include <algorithm>
 #include <string>
@@ -191,11 +192,12 @@ const std::vector<DragFeedback>& dragFeedback() {
              u().SpriteEnableDisable("eatingInd", false);
              u().changeScaleToOne(c.name);
          }},
-        // The invisible finger pad for spreading ketchup: no feedback (and no sounds).
+        // The invisible finger pad for spreading ketchup: nothing to see, a soft
+        // rub heard while the finger is down.
         {"ServingScene",
          {"prepRect"},
-         [](const FeedbackContext&) {},
-         [](const FeedbackContext&) {}},
+         [](const FeedbackContext&) { u().playSound(kKetchupRubSound); },
+         [](const FeedbackContext&) { u().stopSound(kKetchupRubSound); }},
     };
     return rows;
 }

@@ -49,6 +49,8 @@ struct DropRule {
 /// The ketchup layer grows by this much in alpha and in x and y scale on every
 /// drag frame the finger pad spends over the pizza, until its y scale reaches 1.
 inline constexpr float kRubStep = 0.005f;
+/// The soft loop heard while the finger spreads the ketchup (a restaurant sound).
+inline constexpr std::string_view kKetchupRubSound = "rolling_s";
 
 /// Every rule, in the order they are checked: kitchen 1-14, restaurant 15-16.
 const std::vector<DropRule>& dropRules();

@@ -5,6 +5,7 @@
 // the web addresses the game asked to open (nothing is ever launched).
 
 #include "../core/CoreFixture.h"
+#include "core/CoreScripts.h"
 #include "effects/EffectScripts.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Settings.h"
@@ -26,6 +27,7 @@ protected:
     FrontendFixture() {
         registerFrontendScripts(ScriptRegistry::shared());
         registerEffectScripts(ScriptRegistry::shared()); // the map's pulse
+        registerCoreScripts(ScriptRegistry::shared());   // the menu tune
         std::filesystem::remove(storePath);
         engine.setStore(std::make_unique<ProgressStore>(ProgressStore::open(storePath.string())));
         useSettings(true);

@@ -65,10 +65,11 @@ protected:
         useScene("Fixture");
     }
 
-    /// A fresh scene named `name` with the two pointer sounds and both step holders.
+    /// A fresh scene named `name` with the two pointer sounds, the ketchup's
+    /// rub and both step holders.
     void useScene(const std::string& name) {
         engine.setScene(std::make_unique<Scene>(name, engine.clock()));
-        for (const char* s : {"mouseDown_s", "mouseUp_s"}) {
+        for (const char* s : {"mouseDown_s", "mouseUp_s", "rolling_s"}) {
             scene().create(s).sound = SoundSource{};
             scene().find(s).sound->clip = s;
         }

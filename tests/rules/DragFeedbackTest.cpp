@@ -272,6 +272,8 @@ TEST_F(FeedbackPulse, PizzaReleasedOutsideTheMouthHidesTheMarkerAndPulsesAgain) 
     EXPECT_NE(pizza.localScale().x, before); // pulsing again
 }
 
+// Its soft rub while the finger is down is checked on the real restaurant
+// (tests/e2e/restaurant/touch_answered.pks): these clips are not on disk.
 TEST_F(FeedbackPulse, FingerPadMakesNoPressOrReleaseSound) {
     useScene("ServingScene");
     GameManager::Instance().pizzaShape = "heart";

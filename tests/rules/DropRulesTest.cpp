@@ -262,6 +262,8 @@ TEST_F(KetchupRub, EachFrameOverThePizzaGrowsTheLayerAndTheRubEndsOnceItIsFull) 
     frames(1); // the next rub frame ends it
     EXPECT_EQ(steps("PreppingPizza"), (std::vector<std::string>{"PrepRect"}));
     EXPECT_FALSE(draggable(*pad));
+    EXPECT_FALSE(played("rolling_s"))
+        << "the rub's sound ends with the rubbing, finger down or not";
     EXPECT_NEAR(layer->localScale().y, 1.0025f, 1e-5);
 }
 

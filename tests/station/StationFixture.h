@@ -245,7 +245,7 @@ private:
 
         for (const char* n :
              {"correct_s", "click_s", "guide_t1", "guide_t2", "task_s", "oven_s", "ovenOpen_s",
-              "takeOut_s", "ovenClose_s", "putDown_s", "mouseDown_s", "mouseUp_s"})
+              "takeOut_s", "ovenClose_s", "putDown_s", "mouseDown_s", "mouseUp_s", "rolling_s"})
             sound(n);
         for (int i = 1; i <= 7; ++i)
             sound("tts" + std::to_string(i));

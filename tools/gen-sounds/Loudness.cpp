@@ -20,6 +20,12 @@ struct Biquad {
     }
 };
 
+double lufs(double meanSquare) {
+    return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : kSilence;
+}
+
+} // namespace
+
 // The two K-weighting stages (a head-shaped shelf, then a gentle high-pass),
 // from their analogue prototypes, so they fit 22 050 Hz as well as 48 000 Hz.
 std::vector<double> kWeighted(const std::vector<float>& in, int rate) {
@@ -41,22 +47,23 @@ std::vector<double> kWeighted(const std::vector<float>& in, int rate) {
     return out;
 }
 
-double lufs(double meanSquare) {
-    return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : kSilence;
-}
-
-} // namespace
-
 float loudness(const std::vector<float>& samples, int rate) {
     if (samples.empty() || rate <= 0) return kSilence;
     std::vector<double> w = kWeighted(samples, rate);
-    const std::size_t block = std::size_t(rate) * 4 / 10, hop = block / 4;
+    const std::size_t block = std::size_t(rate) * 4 / 10;
     if (w.size() < block) w.resize(block, 0.0);
+    return gatedLoudness({w}, rate);
+}
+
+float gatedLoudness(const std::vector<std::vector<double>>& weighted, int rate) {
+    if (weighted.empty() || rate <= 0) return kSilence;
+    const std::size_t block = std::size_t(rate) * 4 / 10, hop = block / 4;
     std::vector<double> blocks;
-    for (std::size_t at = 0; at + block <= w.size(); at += hop) {
+    for (std::size_t at = 0; at + block <= weighted.front().size(); at += hop) {
         double sum = 0;
-        for (std::size_t i = at; i < at + block; ++i)
-            sum += w[i] * w[i];
+        for (const std::vector<double>& w : weighted)
+            for (std::size_t i = at; i < at + block && i < w.size(); ++i)
+                sum += w[i] * w[i];
         blocks.push_back(sum / double(block));
     }
     auto gatedMean = [&](double gate) {

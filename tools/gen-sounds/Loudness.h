@@ -12,4 +12,12 @@ namespace pk::gen {
 /// one block padded with silence, as a short tap is heard. -120 for silence.
 float loudness(const std::vector<float>& samples, int rate);
 
+/// The K-weighted signal of one channel (its mean square over a block is the
+/// block's loudness, less 0.691).
+std::vector<double> kWeighted(const std::vector<float>& in, int rate);
+
+/// Integrated loudness of channels heard together, each already K-weighted
+/// (their powers add): the gated mean above, for a whole recorded mix.
+float gatedLoudness(const std::vector<std::vector<double>>& weighted, int rate);
+
 } // namespace pk::gen

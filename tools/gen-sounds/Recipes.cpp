@@ -188,6 +188,9 @@ struct Bubbling {
     std::uint32_t bedSeed, bubbleSeed;
     int count;
     float lowHz, highHz, bubbleAmp;
+    /// Seconds at the start kept free of bubbles: a few big ones there sound
+    /// as a bump each time the loop comes round.
+    float clear = 0;
 };
 
 Buffer bubblingLoop(const Bubbling& l) {
@@ -196,8 +199,8 @@ Buffer bubblingLoop(const Bubbling& l) {
                                  bed(b, l.center, l.q, l.amp, l.bedSeed);
                                  Noise r(l.bubbleSeed);
                                  for (int i = 0; i < l.count; ++i)
-                                     bubble(b, r.uniform(0, 2.0f), r.uniform(l.lowHz, l.highHz),
-                                            l.bubbleAmp, false);
+                                     bubble(b, r.uniform(l.clear, 2.0f),
+                                            r.uniform(l.lowHz, l.highHz), l.bubbleAmp, false);
                              }),
                     kBed);
 }
@@ -564,7 +567,7 @@ Buffer grainPour() {
 }
 
 Buffer mixturePour() {
-    return bubblingLoop({300, 0.7f, 0.35f, 71, 72, 7, 150, 260, 0.35f});
+    return bubblingLoop({300, 0.7f, 0.35f, 71, 72, 7, 150, 260, 0.35f, 0.5f});
 }
 
 Buffer strainer() {
@@ -673,7 +676,7 @@ Buffer boiling() {
 }
 
 Buffer simmer() {
-    return bubblingLoop({250, 0.7f, 0.25f, 86, 87, 6, 160, 300, 0.3f});
+    return bubblingLoop({250, 0.7f, 0.25f, 86, 87, 6, 160, 300, 0.3f, 0.5f});
 }
 
 // The menu tune: eight bars at 96 beats a minute, soft plucks over a round bass,

@@ -49,7 +49,7 @@ bool writeWav(const std::string& path, const Samples& s) {
     return bool(out);
 }
 
-std::optional<Samples> readWav(const std::string& path) {
+std::optional<Samples> readWav(const std::string& path, int channel) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<unsigned char> all((std::istreambuf_iterator<char>(in)),
@@ -73,8 +73,9 @@ std::optional<Samples> readWav(const std::string& path) {
         } else if (id == "data") {
             if (bits != 16 || channels < 1 || s.rate <= 0) return std::nullopt;
             std::size_t frame = std::size_t(channels) * 2;
+            std::size_t offset = std::size_t(std::clamp(channel, 0, channels - 1)) * 2;
             for (std::size_t i = body; i + frame <= end; i += frame)
-                s.data.push_back(float(std::int16_t(get16(&all[i]))) / 32768.0f);
+                s.data.push_back(float(std::int16_t(get16(&all[i + offset]))) / 32768.0f);
             return s;
         }
         at = body + size + (size & 1);

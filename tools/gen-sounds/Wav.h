@@ -15,7 +15,8 @@ struct Samples {
 
 /// Writes `s` as 16-bit PCM mono; false when the file cannot be written.
 bool writeWav(const std::string& path, const Samples& s);
-/// Reads a 16-bit PCM WAV (mono, or the first channel); nullopt when it is not one.
-std::optional<Samples> readWav(const std::string& path);
+/// Reads a 16-bit PCM WAV (mono, or its `channel`: the last one past the end);
+/// nullopt when it is not one.
+std::optional<Samples> readWav(const std::string& path, int channel = 0);
 
 } // namespace pk::gen

@@ -6,6 +6,7 @@
 #include "app/harness/TouchOverlap.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAds.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/FloatChars.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
@@ -251,6 +252,16 @@ Seen evaluate(const Condition& c, const Context& x) {
     case CK::TimeScale: {
         float s = x.engine.timeScale();
         return known(near(s, n[0], c.eps), "time scale " + formatNumber(s));
+    }
+    case CK::Answered: {
+        if (x.touchUpdate == 0) return unknown("no touch yet");
+        const Audio& a = x.engine.audio();
+        if (std::string clip = a.startedIn(x.touchUpdate); !clip.empty())
+            return yes("'" + clip + "' started in the touch's frame");
+        if (a.lastStartUpdate() > x.touchUpdate)
+            return no("the next sound, '" + a.lastStartClip() + "', started " +
+                      std::to_string(a.lastStartUpdate() - x.touchUpdate) + " frame(s) later");
+        return no("no sound started since the touch");
     }
     case CK::Errors: {
         int e = x.record.errors();

@@ -5,6 +5,7 @@
 
 #include "app/harness/Program.h"
 
+#include <cstdint>
 #include <string>
 
 namespace pk {
@@ -21,6 +22,8 @@ struct Context {
     Engine& engine;
     const Recorder& record;
     const HarnessHooks& hooks;
+    /// The sound update of the frame the finger last came down in (0: none yet).
+    std::uint64_t touchUpdate = 0;
 };
 
 struct Observation {

@@ -43,9 +43,10 @@ struct Condition {
         Opened,
         TimeScale,
         Errors,
-        Ad,      ///< an ad of a kind is on screen
-        AdCount, ///< how many ads of a kind were shown
-        Overlap, ///< two touchable objects share a point a finger can touch
+        Answered, ///< a sound started in the frame the finger last came down
+        Ad,       ///< an ad of a kind is on screen
+        AdCount,  ///< how many ads of a kind were shown
+        Overlap,  ///< two touchable objects share a point a finger can touch
     };
     Kind kind = Kind::Active;
     bool negated = false;

@@ -5,12 +5,15 @@
 #include "app/harness/Recorder.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAds.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <ostream>
 
@@ -60,6 +63,7 @@ void Runner::frames(long long n) {
     for (long long i = 0; i < n; ++i) {
         const Scene* before = current();
         m_engine.frame(m_dt);
+        ++m_framesRun;
         // A scene that came in at the end of this frame has not been shown yet.
         m_shown = current() == before ? before : nullptr;
     }
@@ -101,6 +105,12 @@ std::optional<Vec2> Runner::locate(const Command& c, const Aim& aim, bool touch)
 void Runner::down(Vec2 px) {
     m_at = px;
     m_engine.pointer().press(px);
+    if (m_markTouches) {
+        char line[64];
+        std::snprintf(line, sizeof line, "touch at %.3f s", double(m_framesRun) * double(m_dt));
+        log::info(line);
+    }
+    m_context.touchUpdate = m_engine.audio().updates() + 1; // the frame about to run
     frames(1);
 }
 

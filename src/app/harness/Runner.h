@@ -30,6 +30,8 @@ public:
     void run(const Program& program);
 
     int passed() const { return m_passed; }
+    /// Logs "touch at T s" (T: seconds of frames run) for every finger coming down.
+    void markTouches(bool on) { m_markTouches = on; }
     int failed() const { return m_failed; }
 
 private:
@@ -66,6 +68,8 @@ private:
     const Program* m_program = nullptr;
     const Scene* m_shown = nullptr; ///< the scene as of the last frame, when it was there before it
     int m_passed = 0, m_failed = 0;
+    long long m_framesRun = 0;
+    bool m_markTouches = false;
 };
 
 } // namespace pk::harness

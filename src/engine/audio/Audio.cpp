@@ -1,3 +1,5 @@
+// Sections: One source; Everything; The mix; Once a frame
+
 #include "engine/audio/Audio.h"
 
 #include "engine/platform/Log.h"
@@ -6,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pk {
 namespace {
@@ -15,6 +18,8 @@ namespace {
 constexpr float kSeekTolerance = 1e-4f;
 // Channels kept free beyond one per source, for one-shots.
 constexpr int kOneShotRoom = 8;
+// Starts remembered for the harness's touch checks: a few seconds of busy play.
+constexpr std::size_t kRecentStarts = 256;
 
 SoundSource& sourceOf(SceneObject& o) {
     return o.need(o.sound, "sound source");
@@ -44,6 +49,8 @@ Audio::Audio(SoundFolder folder, std::unique_ptr<AudioOutput> output)
 
 Audio::~Audio() = default;
 
+// --- One source ----------------------------------------------------------------------
+
 void Audio::play(SceneObject& o) {
     startOver(sourceOf(o), 0);
 }
@@ -63,9 +70,11 @@ void Audio::playOneShot(SceneObject& o) {
         warnMissing(o, s.clip);
         return;
     }
-    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume)};
+    SoundGroup group = kindOf(s.clip).group;
+    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, group), group};
     m_output->start(shot.id, m_folder.pathOf(s.clip), 0, false, shot.gain);
     m_oneShots.push_back(shot);
+    started(s.clip, group);
 }
 
 void Audio::stop(SceneObject& o) {
@@ -110,6 +119,8 @@ int Audio::oneShotsPlaying(const SceneObject& o) const {
                              [&](const OneShot& s) { return s.object == o.id(); }));
 }
 
+// --- Everything ----------------------------------------------------------------------
+
 void Audio::pauseAll() {
     m_allPaused = true;
     m_output->setAllPaused(true);
@@ -120,8 +131,44 @@ void Audio::resumeAll() {
     m_output->setAllPaused(false);
 }
 
-float Audio::gainOf(float volume) const {
-    return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f);
+// --- The mix -------------------------------------------------------------------------
+
+float Audio::gainOf(float volume, SoundGroup g) const {
+    return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(g);
+}
+
+SoundKind Audio::kindOf(const std::string& clip) const {
+    return m_classify ? m_classify(clip) : SoundKind{};
+}
+
+bool Audio::voiceSounding() const {
+    return std::any_of(m_voices.begin(), m_voices.end(), [](const auto& e) {
+        return e.second.kind.group == SoundGroup::Voice && !e.second.paused;
+    });
+}
+
+bool Audio::mustWait(std::uint64_t object, const SoundKind& kind) const {
+    // One voice at a time: two lines at once are understood by no one.
+    for (const auto& [id, v] : m_voices)
+        if (id != object && v.kind.group == SoundGroup::Voice && !v.paused) return true;
+    // Of the lines waiting, the most important speaks first.
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [&](const auto& e) {
+        return e.first != object && e.second.kind.priority > kind.priority;
+    });
+}
+
+std::string Audio::startedIn(std::uint64_t update) const {
+    for (const auto& [when, clip] : m_recentStarts)
+        if (when == update) return clip;
+    return {};
+}
+
+void Audio::started(const std::string& clip, SoundGroup g) {
+    m_lastStart = m_inUpdate ? m_updates : m_updates + 1;
+    m_lastStartClip = clip;
+    m_recentStarts.emplace_back(m_lastStart, clip);
+    if (m_recentStarts.size() > kRecentStarts) m_recentStarts.pop_front();
+    if (m_onStart) m_onStart(clip, g);
 }
 
 void Audio::checkClips(const Scene& scene) {
@@ -134,6 +181,8 @@ void Audio::checkClips(const Scene& scene) {
                    " is damaged: " + *damage + " (it stays silent)");
     });
 }
+
+// --- Once a frame --------------------------------------------------------------------
 
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
     if (!m_warned.insert(clip).second) return;
@@ -159,7 +208,11 @@ void Audio::silence(std::uint64_t object) {
 
 void Audio::update(Scene& scene, float seconds) {
     seconds = std::max(0.0f, finiteOr(seconds, 0));
+    ++m_updates;
+    m_inUpdate = true;
     for (auto& entry : m_voices)
+        entry.second.seen = false;
+    for (auto& entry : m_waiting)
         entry.second.seen = false;
     int sources = 0;
     scene.forEach([&](SceneObject& o) {
@@ -181,7 +234,16 @@ void Audio::update(Scene& scene, float seconds) {
         m_output->halt(it->second.id);
         it = m_voices.erase(it);
     }
+    // Lines whose source stopped or went away while they waited wait no more.
+    std::erase_if(m_waiting, [](const auto& e) { return !e.second.seen; });
+    // The duck moves with the voice lines as they are after this update, so
+    // the clips that start with a line are lowered from its very first frame.
+    if (!m_allPaused) m_stage.advance(seconds, voiceSounding());
+    applyGains();
+    answerTouch();
     updateOneShots(scene, seconds);
+    updateLoose(seconds);
+    m_inUpdate = false;
     if (sources + kOneShotRoom > m_reserved) {
         m_reserved = sources + kOneShotRoom;
         m_output->reserve(m_reserved);
@@ -216,24 +278,37 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         if (v) silenceMain(o.id());
         return;
     }
-    float gain = gainOf(s.volume);
     s.position = std::clamp(finiteOr(s.position, 0), 0.0f, *length);
     bool fresh = !v || v->clip != s.clip || v->loop != s.loop ||
                  std::abs(v->position - s.position) > kSeekTolerance;
+    SoundKind kind = v && v->clip == s.clip ? v->kind : kindOf(s.clip);
+    float gain = gainOf(s.volume, kind.group);
+    if (fresh && kind.group == SoundGroup::Voice && mustWait(o.id(), kind)) {
+        // Held where it is until the voice is free; the part says it plays.
+        if (v) silenceMain(o.id());
+        Waiting& w = m_waiting[o.id()];
+        w.kind = kind;
+        w.seen = true;
+        if (!m_allPaused) w.waited += seconds;
+        if (kind.patience >= 0 && w.waited > kind.patience) {
+            m_waiting.erase(o.id());
+            end(o, s);
+        }
+        return;
+    }
     if (fresh) {
         // New, restarted, moved or changed: the output starts where the part says.
+        m_waiting.erase(o.id());
         VoiceId id = v ? v->id : m_nextVoice++;
         m_output->start(id, m_folder.pathOf(s.clip), s.position, s.loop, gain);
         v = &m_voices[o.id()];
-        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true};
+        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true, kind, s.volume};
+        started(s.clip, kind.group);
     } else if (v->paused) {
         m_output->setPaused(v->id, false);
         v->paused = false;
     }
-    if (gain != v->gain) {
-        m_output->setGain(v->id, gain);
-        v->gain = gain;
-    }
+    v->volume = s.volume;
     // A voice started this frame begins sounding now: its position starts to move next frame.
     if (fresh || m_allPaused) return;
     s.position += seconds;
@@ -246,6 +321,35 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         s.position = std::fmod(s.position, v->length);
     }
     v->position = s.position;
+}
+
+void Audio::applyGains() {
+    for (auto& [object, v] : m_voices) {
+        float gain = gainOf(v.volume, v.kind.group);
+        if (gain == v.gain) continue;
+        m_output->setGain(v.id, gain);
+        v.gain = gain;
+    }
+}
+
+void Audio::answerTouch() {
+    bool answered = m_lastStart == m_updates;
+    if (!std::exchange(m_touched, false) || answered || m_touchClip.empty()) return;
+    std::optional<float> length = m_folder.length(m_touchClip);
+    if (!length) return;
+    OneShot shot{m_nextVoice++, 0, *length, 0, gainOf(m_touchVolume, SoundGroup::Effects)};
+    m_output->start(shot.id, m_folder.pathOf(m_touchClip), 0, false, shot.gain);
+    m_loose.push_back(shot);
+    started(m_touchClip, SoundGroup::Effects);
+}
+
+void Audio::updateLoose(float seconds) {
+    std::erase_if(m_loose, [&](OneShot& shot) {
+        if (!m_allPaused) shot.position += seconds;
+        if (shot.position < shot.length) return false;
+        m_output->halt(shot.id);
+        return true;
+    });
 }
 
 void Audio::end(SceneObject& o, SoundSource& s) {
@@ -261,7 +365,7 @@ void Audio::updateOneShots(Scene& scene, float seconds) {
         SceneObject* o = scene.byId(shot.object);
         if (o && o->sound && !m_allPaused) shot.position += seconds;
         if (o && o->sound && shot.position < shot.length) {
-            float gain = gainOf(o->sound->volume);
+            float gain = gainOf(o->sound->volume, shot.group);
             if (gain != shot.gain) m_output->setGain(shot.id, shot.gain = gain);
             return false;
         }

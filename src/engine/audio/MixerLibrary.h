@@ -32,6 +32,7 @@ namespace pk {
     X(Paused)                                                                                      \
     X(Resume)                                                                                      \
     X(Playing)                                                                                     \
+    X(SetPostMix)                                                                                  \
     X(Volume)
 
 struct MixerLibrary {

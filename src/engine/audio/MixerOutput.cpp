@@ -1,5 +1,6 @@
 #include "engine/audio/MixerOutput.h"
 
+#include "engine/audio/MixStage.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SampleConversions.h"
 
@@ -67,7 +68,8 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
         return nullptr;
     }
     // 1024 frames keep the delay of a tap sound short on phones and desktops.
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Floats: a sum over full scale reaches the limiter whole instead of clipped.
+    if (mix->OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         error = std::string("no audio device: ") + SDL_GetError();
         if (ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -76,23 +78,46 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
     Uint16 format = 0;
     mix->QuerySpec(&rate, &format, &channels);
     int bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    auto out =
-        std::make_unique<MixerOutput>(Opened{}, std::move(mix), rate, bytesPerFrame, ownsAudio);
+    auto out = std::make_unique<MixerOutput>(Opened{}, std::move(mix), rate, bytesPerFrame,
+                                             ownsAudio, format);
     out->reserve(kFirstChannels);
+    if (channels == 2 && (format == AUDIO_S16SYS || format == AUDIO_F32SYS))
+        out->m_mix->SetPostMix(&MixerOutput::limit, out.get());
     return out;
 }
 
 MixerOutput::MixerOutput(Opened, std::shared_ptr<const MixerLibrary> mix, int rate,
-                         int bytesPerFrame, bool ownsAudio)
+                         int bytesPerFrame, bool ownsAudio, Uint16 format)
     : m_mix(std::move(mix)), m_rate(rate), m_bytesPerFrame(std::max(1, bytesPerFrame)),
-      m_ownsAudio(ownsAudio) {}
+      m_ownsAudio(ownsAudio), m_format(format), m_limiter(rate, MixStage::kOutputGainDb) {}
+
+void MixerOutput::limit(void* self, Uint8* stream, int bytes) {
+    auto& out = *static_cast<MixerOutput*>(self);
+    if (out.m_format == AUDIO_F32SYS) {
+        out.m_limiter.process(reinterpret_cast<float*>(stream), bytes / 8);
+        return;
+    }
+    // 16-bit: through floats and back.
+    auto* pcm = reinterpret_cast<Sint16*>(stream);
+    const std::size_t n = std::size_t(bytes) / 2;
+    std::vector<float>& f = out.m_limitBuffer;
+    f.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        f[i] = float(pcm[i]) / 32768.0f;
+    out.m_limiter.process(f.data(), int(n / 2));
+    for (std::size_t i = 0; i < n; ++i)
+        pcm[i] = Sint16(std::clamp(std::lround(f[i] * 32768.0f), -32768L, 32767L));
+}
 
 MixerOutput::~MixerOutput() {
     // The app may have shut SDL down before the engine (and this) goes: then
     // the device is gone and only the memory is left to free.
     bool open = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     // Halting first: the mixer thread must be done with every chunk before it is freed.
-    if (open) m_mix->HaltChannel(-1);
+    if (open) {
+        m_mix->SetPostMix(nullptr, nullptr);
+        m_mix->HaltChannel(-1);
+    }
     m_fading.clear();
     m_voices.clear();
     m_clips.clear();

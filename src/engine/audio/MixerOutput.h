@@ -3,9 +3,13 @@
 // and kept. A halted voice fades out over 40 ms and a loop (or a start part-way
 // into a clip) fades in over 10 ms, so no stop or start cuts a wave mid-cycle.
 // It opens the default audio device itself; the window app uses it, headless
-// runs do not (they keep the silent output).
+// runs do not (they keep the silent output). The mix goes through the limiter
+// on its way to the speaker.
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/Limiter.h"
+
+#include <SDL_audio.h>
 
 #include <map>
 #include <memory>
@@ -26,7 +30,7 @@ public:
     /// Opens the audio device; null with `error` set when there is none.
     static std::unique_ptr<MixerOutput> open(std::string& error);
     MixerOutput(Opened, std::shared_ptr<const MixerLibrary> mix, int rate, int bytesPerFrame,
-                bool ownsAudio);
+                bool ownsAudio, Uint16 format);
     ~MixerOutput() override;
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
@@ -76,6 +80,8 @@ private:
     int playOn(Voice& v, VoiceId id, Mix_Chunk* chunk, int loops, int fadeInMs = 0);
     void fadeOut(Voice& v);
     int freeChannel();
+    /// SDL_mixer's last step, on its own thread: the mix through the limiter.
+    static void limit(void* self, Uint8* stream, int bytes);
     bool owns(VoiceId id, const Voice& v) const;
 
     std::shared_ptr<const MixerLibrary> m_mix; // declared first: it goes last
@@ -88,6 +94,9 @@ private:
     std::unordered_map<VoiceId, Voice> m_voices;
     std::unordered_map<int, VoiceId> m_channelOwner;
     std::vector<Fading> m_fading;
+    Uint16 m_format;
+    Limiter m_limiter;                ///< touched by the mixer's thread only
+    std::vector<float> m_limitBuffer; ///< likewise
 };
 
 } // namespace pk

@@ -54,6 +54,7 @@ void Pointer::dispatch(Scene& scene, const Viewport& vp) {
     // The screen's size and fit as of this frame, for scripts that place things
     // on screen between touches (the camera itself moves only with an event).
     m_event.camera.viewport = vp;
+    m_landedOn = 0;
     for (const Queued& q : std::exchange(m_queue, {})) {
         switch (q.kind) {
         case Kind::Down: {
@@ -65,6 +66,7 @@ void Pointer::dispatch(Scene& scene, const Viewport& vp) {
             m_event.pressWorld = m_event.world;
             SceneObject* hit = under(scene, m_event);
             m_pressedId = hit ? hit->id() : 0;
+            m_landedOn = m_pressedId;
             m_pressedButton = hit && hit->button && hit->button->enabled;
             const PointerEvent e = m_event;
             if (hit) toScripts(*hit, "OnMouseDown", [&](Script& s) { s.onPointerDown(e); });

@@ -33,6 +33,8 @@ public:
     Vec2 screen() const { return m_screen; }
     /// The pointer as of the last dispatch: what the handlers were handed.
     const PointerEvent& event() const { return m_event; }
+    /// The object a finger came down on in the last dispatch (0: none did).
+    std::uint64_t pressLandedOn() const { return m_landedOn; }
     /// The object the current press went to, if it is still there.
     SceneObject* pressedObject(const Scene& scene) const;
 
@@ -48,6 +50,7 @@ private:
     Vec2 m_screen;
     bool m_held = false;
     std::uint64_t m_pressedId = 0;
+    std::uint64_t m_landedOn = 0;
     bool m_pressedButton = false;
     PointerEvent m_event;
 };

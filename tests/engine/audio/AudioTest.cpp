@@ -1,6 +1,9 @@
+// Sections: One source; The mix; Clip lengths; The sound device
+
 #include "../Fixture.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/MixStage.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/audio/WavLength.h"
@@ -117,6 +120,8 @@ protected:
     Audio* audio = nullptr;
 };
 
+// --- One source ----------------------------------------------------------------------
+
 TEST_F(Sounds, PositionAdvancesWithRealTimeWhateverTheTimeScale) {
     SceneObject& s = source("tick_s", "one");
     engine.setTimeScale(0.25f);
@@ -217,11 +222,13 @@ TEST_F(Sounds, VolumeIsClampedAndMuteSilencesWithoutStopping) {
         frames(1);
         audio->setVolume(s, c.volume);
         frames(1);
-        EXPECT_FLOAT_EQ(calls.back().value, c.gain) << "volume " << c.volume;
+        // Every clip is mono, placed in the middle at equal power.
+        EXPECT_FLOAT_EQ(calls.back().value, c.gain * MixStage{}.gain(SoundGroup::Effects))
+            << "volume " << c.volume;
     }
     audio->setVolume(s, 0.8f);
     frames(1);
-    ASSERT_FLOAT_EQ(calls.back().value, 0.8f);
+    ASSERT_FLOAT_EQ(calls.back().value, 0.8f * MixStage{}.gain(SoundGroup::Effects));
     audio->setMuted(true);
     float before = audio->position(s);
     frames(6);
@@ -230,7 +237,7 @@ TEST_F(Sounds, VolumeIsClampedAndMuteSilencesWithoutStopping) {
     EXPECT_GT(audio->position(s), before);
     audio->setMuted(false);
     frames(1);
-    EXPECT_FLOAT_EQ(calls.back().value, 0.8f);
+    EXPECT_FLOAT_EQ(calls.back().value, 0.8f * MixStage{}.gain(SoundGroup::Effects));
 }
 
 TEST_F(Sounds, BackgroundHoldsEverySoundAndGameTimeUntilTheAppReturns) {
@@ -331,6 +338,117 @@ TEST_F(Sounds, TakingASoundFromAnObjectWithoutOneNamesIt) {
         EXPECT_STREQ(e.what(), "'plate' has no sound source");
     }
 }
+
+// --- The mix -------------------------------------------------------------------------
+
+// Voice lines ("say*"; "sayFirst*" outranks the others, "sayNow*" gives up after
+// 0.5 s), music ("tune") and effects, as the game tells them apart.
+SoundKind kindForTests(const std::string& clip) {
+    if (clip.rfind("sayFirst", 0) == 0) return {SoundGroup::Voice, 1, -1};
+    if (clip.rfind("sayNow", 0) == 0) return {SoundGroup::Voice, 0, 0.5f};
+    if (clip.rfind("say", 0) == 0) return {SoundGroup::Voice, 0, -1};
+    if (clip == "tune") return {SoundGroup::Music, 0, -1};
+    return {};
+}
+
+class Voices : public Sounds {
+protected:
+    Voices() {
+        audio->setClassifier(&kindForTests);
+        for (const char* name : {"say", "sayFirst", "sayNow"})
+            fs::copy_file(clips.dir / "half.wav", clips.dir / (std::string(name) + ".wav"));
+        fs::copy_file(clips.dir / "one.wav", clips.dir / "tune.wav");
+    }
+    float lastGain() const {
+        auto it = std::find_if(calls.rbegin(), calls.rend(),
+                               [](const Call& c) { return c.what == "gain"; });
+        return it == calls.rend() ? -1 : it->value;
+    }
+};
+
+TEST_F(Voices, ALineNeverStartsOverAnotherItWaitsForIt) {
+    SceneObject& guide = source("guide", "say");
+    SceneObject& praise = source("praise", "say");
+    audio->play(guide);
+    frames(6); // 0.1 s into the guide line's 0.5 s
+    audio->play(praise);
+    frames(6);
+    EXPECT_EQ(count("start"), 1) << "the second line waits";
+    EXPECT_TRUE(audio->playing(praise)) << "waiting, it still counts as playing";
+    EXPECT_FLOAT_EQ(audio->position(praise), 0);
+    EXPECT_TRUE(audio->voiceWaiting());
+    frames(25); // the guide line is over
+    EXPECT_FALSE(audio->playing(guide));
+    EXPECT_EQ(count("start"), 2);
+    EXPECT_FALSE(audio->voiceWaiting());
+    frames(40);
+    EXPECT_FALSE(audio->playing(praise)) << "it then plays its whole length";
+}
+
+TEST_F(Voices, TheMoreImportantLineGoesFirstAndAnImpatientOneIsDropped) {
+    SceneObject& speaking = source("speaking", "say");
+    SceneObject& cheer = source("cheer", "sayNow");
+    SceneObject& guide = source("guide", "sayFirst");
+    audio->play(speaking);
+    frames(1);
+    audio->play(cheer);
+    audio->play(guide);
+    frames(32); // the first line ends after 0.5 s; the cheer has waited that long
+    ASSERT_EQ(count("start"), 2);
+    EXPECT_TRUE(audio->playing(guide));
+    EXPECT_GT(audio->position(guide), 0);
+    frames(2);
+    EXPECT_FALSE(audio->playing(cheer)) << "a cheer that waited past its time is not said";
+    frames(60);
+    EXPECT_EQ(count("start"), 2);
+}
+
+TEST_F(Voices, MusicAndEffectsDuckUnderAVoiceLineAndComeBack) {
+    SceneObject& music = source("music", "tune", true);
+    SceneObject& line = source("line", "say");
+    audio->play(music);
+    frames(1);
+    const float full = MixStage{}.gain(SoundGroup::Music);
+    audio->play(line);
+    frames(10); // the attack (50 ms) is over
+    const float ducked = full * std::pow(10.0f, -MixStage::kDuckDb / 20);
+    EXPECT_NEAR(lastGain(), ducked, 1e-4f);
+    EXPECT_FLOAT_EQ(audio->stage().gain(SoundGroup::Voice), MixStage{}.gain(SoundGroup::Voice))
+        << "the voice itself is not ducked";
+    frames(30); // the line is over and the release half done
+    EXPECT_GT(lastGain(), ducked);
+    EXPECT_LT(lastGain(), full);
+    frames(12);
+    EXPECT_FLOAT_EQ(lastGain(), full);
+    audio->setGroupVolume(SoundGroup::Music, 0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(lastGain(), full * 0.5f) << "the grown-ups' music volume";
+    (void)music;
+}
+
+TEST_F(Voices, ATouchNothingElseAnswersGetsTheTouchSoundOnce) {
+    audio->setTouchSound("half", 0.5f);
+    SceneObject& button = source("button", "one");
+    struct Case {
+        bool ownSound; ///< the touched thing plays its own sound in the touch's frame
+        int touchSounds;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        calls.clear();
+        if (c.ownSound) audio->play(button);
+        audio->touched();
+        frames(1);
+        EXPECT_EQ(audio->lastStartUpdate(), audio->updates()) << "answered in the touch's frame";
+        EXPECT_EQ(audio->lastStartClip(), c.ownSound ? "one" : "half");
+        EXPECT_EQ(count("start"), 1);
+        frames(40);
+        EXPECT_EQ(count("halt"), c.touchSounds) << "the touch sound ends by itself";
+        audio->stop(button);
+        frames(1);
+    }
+}
+
+// --- Clip lengths --------------------------------------------------------------------
 
 TEST(WavLength, ReadsTheLengthFromTheHeader) {
     ClipFolder f;
@@ -446,6 +564,8 @@ TEST_F(Sounds, ADamagedClipIsOneErrorAsItsSceneComesInAndStaysSilent) {
 }
 
 // The real mixer on SDL's dummy driver: plays in time, heard by no one.
+// --- The sound device ----------------------------------------------------------------
+
 TEST(MixerOutput, PlaysStopsAndGrowsChannelsForEverySource) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::string error;
