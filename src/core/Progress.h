@@ -21,6 +21,16 @@ inline constexpr Key TotalCoins{"TotalCoins", 10};
 inline constexpr Key LevelCompletedNo{"LevelCompletedNo", 0};
 inline constexpr Key HintShown{"HintShown", 0};
 inline constexpr Key IsRated{"IsRated", 0};
+/// The grown-ups' corner: the language chosen (its place in language::codes()
+/// plus one; 0 for the system's), the volume steps of the music, the effects
+/// and the voice (kVolumeSteps when never set) and the play-time reminder's
+/// minutes (0: off). Kept when the progress starts again.
+inline constexpr Key Language{"Language", 0};
+inline constexpr Key MusicVolume{"MusicVolume", 4};
+inline constexpr Key EffectsVolume{"EffectsVolume", 4};
+inline constexpr Key VoiceVolume{"VoiceVolume", 4};
+inline constexpr Key BreakMinutes{"BreakMinutes", 0};
+inline constexpr int kVolumeSteps = 4;
 /// Toys won, per toy kind: ToyCount[0] is "ToyCount1", the count of "toy1".
 inline constexpr Key ToyCount[]{
     {"ToyCount1", 0}, {"ToyCount2", 0}, {"ToyCount3", 0}, {"ToyCount4", 0}};

@@ -5,6 +5,7 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/TextTables.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 
@@ -56,7 +57,9 @@ void ParentGate::Ask(std::string url) {
     Utilities& u = Utilities::Instance();
     for (int i = 0; i < kDigits; ++i) {
         m_question[i] = random.range(0, 10);
-        u.changeText(numbered("gateWord", i + 1), digitWord(m_question[i]));
+        u.changeText(
+            numbered("gateWord", i + 1),
+            services().texts().text(numbered("digit.", m_question[i]), digitWord(m_question[i])));
         u.SpriteEnableDisable(numbered("gateTick", i + 1), false);
     }
 }

@@ -91,6 +91,11 @@ bool Audio::playing(const SceneObject& o) const {
     return s.playing && !s.paused;
 }
 
+std::string Audio::fileOf(const SceneObject& o) const {
+    auto it = m_voices.find(o.id());
+    return it == m_voices.end() ? std::string() : it->second.file;
+}
+
 float Audio::position(const SceneObject& o) const {
     return sourceOf(o).position;
 }
@@ -212,9 +217,10 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
     if (fresh) {
         // New, restarted, moved or changed: the output starts where the part says.
         VoiceId id = v ? v->id : m_nextVoice++;
-        m_output->start(id, m_folder.pathOf(s.clip), s.position, s.loop, gain);
+        std::string file = m_folder.pathOf(s.clip);
+        m_output->start(id, file, s.position, s.loop, gain);
         v = &m_voices[o.id()];
-        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true};
+        *v = Voice{id, s.clip, std::move(file), *length, s.loop, false, s.position, gain, true};
     } else if (v->paused) {
         m_output->setPaused(v->id, false);
         v->paused = false;

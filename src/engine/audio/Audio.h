@@ -61,6 +61,10 @@ public:
     /// Seconds of the clip from its file; nullopt when there is no such clip.
     std::optional<float> clipLength(const std::string& clip) const { return m_folder.length(clip); }
     const SoundFolder& folder() const { return m_folder; }
+    /// Spoken lines in this language from now on (SoundFolder::setLanguage).
+    void setLanguage(const std::string& code) { m_folder.setLanguage(code); }
+    /// The file the source's clip was last started from; empty before it started.
+    std::string fileOf(const SceneObject& o) const;
 
     /// Once a frame with its real seconds (sound does not follow the time scale):
     /// starts play-on-awake sources new to the scene, advances positions, ends
@@ -72,6 +76,7 @@ private:
     struct Voice {
         VoiceId id = 0;
         std::string clip;
+        std::string file;
         float length = 0;
         bool loop = false;
         bool paused = false;

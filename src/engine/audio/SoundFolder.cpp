@@ -27,15 +27,30 @@ std::string SoundFolder::defaultDir() {
     return nextToProgram;
 }
 
+void SoundFolder::setLanguage(const std::string& code) {
+    const bool plain = !code.empty() && code.size() <= 8 &&
+                       code.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+    m_language = plain ? code : std::string();
+}
+
 std::string SoundFolder::pathOf(const std::string& clip) const {
-    return m_dir + "/" + clip + ".wav";
+    std::string own = m_dir + "/" + clip + ".wav";
+    if (m_language.empty()) return own;
+    std::string spoken = m_dir + "/" + m_language + "/" + clip + ".wav";
+    auto it = m_spoken.find(spoken);
+    if (it == m_spoken.end()) {
+        std::error_code ec;
+        it = m_spoken.emplace(spoken, std::filesystem::is_regular_file(spoken, ec)).first;
+    }
+    return it->second ? spoken : own;
 }
 
 std::optional<float> SoundFolder::length(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
     if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    auto it = m_lengths.find(clip);
-    if (it == m_lengths.end()) it = m_lengths.emplace(clip, wavLength(pathOf(clip))).first;
+    std::string path = pathOf(clip);
+    auto it = m_lengths.find(path);
+    if (it == m_lengths.end()) it = m_lengths.emplace(path, wavLength(path)).first;
     return it->second;
 }
 

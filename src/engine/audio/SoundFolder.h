@@ -1,5 +1,6 @@
 #pragma once
-// Where the generated sound clips live (<folder>/<clip>.wav) and how long each
+// Where the generated sound clips live (<folder>/<clip>.wav, a spoken line in
+// <folder>/<language>/<clip>.wav for the language in use) and how long each
 // one is. The build writes them to build/<preset>/sounds/, next to the game;
 // PK_SOUNDS_DIR points the game elsewhere. Not a loader: the mixer loads.
 
@@ -18,13 +19,20 @@ public:
     static std::string defaultDir();
 
     const std::string& dir() const { return m_dir; }
+    /// The language whose spoken lines stand in for the folder's own ("es");
+    /// empty, or a code that is not a plain name, for none.
+    void setLanguage(const std::string& code);
+    const std::string& language() const { return m_language; }
+    /// The language's file of the clip when there is one, else the folder's.
     std::string pathOf(const std::string& clip) const;
     /// Seconds of the clip from its WAV header (read once); nullopt when it is missing.
     std::optional<float> length(const std::string& clip) const;
 
 private:
     std::string m_dir;
-    mutable std::map<std::string, std::optional<float>, std::less<>> m_lengths;
+    std::string m_language;
+    mutable std::map<std::string, bool, std::less<>> m_spoken; // language file exists, by path
+    mutable std::map<std::string, std::optional<float>, std::less<>> m_lengths; // by path
 };
 
 } // namespace pk
