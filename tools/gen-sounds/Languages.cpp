@@ -21,10 +21,10 @@ struct Line {
     int wordsPerMinute;
 };
 constexpr Line kLines[] = {
-    {"tts1", "say.tts1", 140},        {"tts2", "say.tts2", 140},
-    {"tts3", "say.tts3", 140},        {"tts4", "say.tts4", 140},
-    {"tts5", "say.tts5", 140},        {"tts6", "say.tts6", 140},
-    {"tts7", "say.tts7", 140},        {"guide_t1", "guide.vegetables", 112},
+    {"tts1", "say.tts1", 140},          {"tts2", "say.tts2", 140},
+    {"tts3", "say.tts3", 140},          {"tts4", "say.tts4", 140},
+    {"tts5", "say.tts5", 140},          {"tts6", "say.tts6", 140},
+    {"tts7", "say.tts7", 140},          {"guide_t1", "guide.vegetables", 112},
     {"guide_t2", "guide.ketchup", 100}, {"breakTime", "break.time", 120},
 };
 

@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,8 @@ std::string script(const VoiceLine& line) {
 bool speak(const std::string& espeak, const VoiceLine& line, const std::string& wav,
            const std::string& voice) {
     // A clear, friendly voice, a little higher than the default.
-    std::vector<std::string> args = {
-        espeak, "-v", voice, "-s", std::to_string(line.wordsPerMinute), "-p", "60", "-w", wav};
+    std::vector<std::string> args = {espeak, "-v", voice, "-s", std::to_string(line.wordsPerMinute),
+                                     "-p",   "60", "-w",  wav};
     if (!line.phrased.empty()) args.push_back("-m");
     args.push_back(script(line));
     std::vector<char*> argv;
@@ -105,6 +107,12 @@ std::optional<Samples> spoken(const std::string& espeak, const VoiceLine& line,
     fadeOut(s->data, 0.025f);
     return s;
 }
+
+struct LanguageResult {
+    int voiced = 0;
+    bool failed = false;
+    std::string messages;
+};
 
 } // namespace
 
@@ -176,27 +184,47 @@ int main(int argc, char** argv) {
         if (!save(lines[i].name, *s)) return 1;
     }
     // Another language's line that cannot be spoken is left out: the game
-    // plays the English one in its place.
-    int otherVoiced = 0;
-    for (const SpokenLanguage& lang : languages) {
+    // plays the English one in its place. Three languages at a time: matching
+    // the loudness is most of the work.
+    auto speakLanguage = [&espeak, &out](const SpokenLanguage& lang) {
+        LanguageResult r;
+        std::error_code err;
         fs::path dir = out / lang.code;
-        fs::create_directories(dir, ec);
+        fs::create_directories(dir, err);
         for (const VoiceLine& line : lang.lines) {
             std::optional<Samples> s = spoken(espeak, line, dir, lang.voice);
             fs::path file = dir / (line.name + ".wav");
             if (!s) {
-                std::fprintf(stderr, "gen-sounds: %s: '%s' could not be spoken\n",
-                             lang.code.c_str(), line.name.c_str());
-                fs::remove(file, ec);
+                r.messages +=
+                    "gen-sounds: " + lang.code + ": '" + line.name + "' could not be spoken\n";
+                fs::remove(file, err);
                 continue;
             }
             matchVoice(*s);
             if (!writeWav(file.string(), *s)) {
-                std::fprintf(stderr, "gen-sounds: cannot write %s\n", file.c_str());
-                return 1;
+                r.messages += "gen-sounds: cannot write " + file.string() + "\n";
+                r.failed = true;
+                return r;
             }
-            ++otherVoiced;
+            ++r.voiced;
         }
+        return r;
+    };
+    int otherVoiced = 0;
+    constexpr std::size_t kAtOnce = 3;
+    for (std::size_t from = 0; from < languages.size(); from += kAtOnce) {
+        std::vector<std::future<LanguageResult>> running;
+        for (std::size_t i = from; i < std::min(languages.size(), from + kAtOnce); ++i)
+            running.push_back(
+                std::async(std::launch::async, speakLanguage, std::cref(languages[i])));
+        bool failed = false;
+        for (auto& f : running) {
+            LanguageResult r = f.get();
+            std::fputs(r.messages.c_str(), stderr);
+            otherVoiced += r.voiced;
+            failed = failed || r.failed;
+        }
+        if (failed) return 1;
     }
     if (!languages.empty())
         std::printf("gen-sounds: %d voice lines in %zu other languages\n", otherVoiced,

@@ -6,6 +6,7 @@
 #include "app/harness/TouchOverlap.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAds.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/FloatChars.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
@@ -221,6 +222,15 @@ Seen evaluate(const Condition& c, const Context& x) {
         return forObjects(c, x, [](const SceneObject& o) {
             if (!o.sound) return unknown("'" + o.name() + "' has no sound");
             return known(o.sound->playing, o.sound->playing ? "playing" : "not playing");
+        });
+    case CK::SoundFile:
+        return forObjects(c, x, [&](const SceneObject& o) {
+            if (!o.sound) return unknown("'" + o.name() + "' has no sound");
+            const std::string file = x.engine.audio().fileOf(o);
+            if (file.empty()) return unknown("'" + o.name() + "' has not started a clip");
+            const bool ends = file.size() >= c.text.size() &&
+                              file.compare(file.size() - c.text.size(), c.text.size(), c.text) == 0;
+            return known(ends, "file " + quoted(file));
         });
     case CK::Volume:
         return forObjects(c, x, [&](const SceneObject& o) {

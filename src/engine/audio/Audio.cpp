@@ -92,8 +92,8 @@ bool Audio::playing(const SceneObject& o) const {
 }
 
 std::string Audio::fileOf(const SceneObject& o) const {
-    auto it = m_voices.find(o.id());
-    return it == m_voices.end() ? std::string() : it->second.file;
+    auto it = m_lastFiles.find(o.id());
+    return it == m_lastFiles.end() ? std::string() : it->second;
 }
 
 float Audio::position(const SceneObject& o) const {
@@ -219,8 +219,9 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         VoiceId id = v ? v->id : m_nextVoice++;
         std::string file = m_folder.pathOf(s.clip);
         m_output->start(id, file, s.position, s.loop, gain);
+        m_lastFiles[o.id()] = std::move(file);
         v = &m_voices[o.id()];
-        *v = Voice{id, s.clip, std::move(file), *length, s.loop, false, s.position, gain, true};
+        *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true};
     } else if (v->paused) {
         m_output->setPaused(v->id, false);
         v->paused = false;

@@ -63,7 +63,8 @@ public:
     const SoundFolder& folder() const { return m_folder; }
     /// Spoken lines in this language from now on (SoundFolder::setLanguage).
     void setLanguage(const std::string& code) { m_folder.setLanguage(code); }
-    /// The file the source's clip was last started from; empty before it started.
+    /// The file the source's clip was last started from (kept after it ends);
+    /// empty before it started.
     std::string fileOf(const SceneObject& o) const;
 
     /// Once a frame with its real seconds (sound does not follow the time scale):
@@ -76,7 +77,6 @@ private:
     struct Voice {
         VoiceId id = 0;
         std::string clip;
-        std::string file;
         float length = 0;
         bool loop = false;
         bool paused = false;
@@ -100,7 +100,8 @@ private:
 
     SoundFolder m_folder;
     std::unique_ptr<AudioOutput> m_output;
-    std::unordered_map<std::uint64_t, Voice> m_voices; ///< by object id
+    std::unordered_map<std::uint64_t, Voice> m_voices;          ///< by object id
+    std::unordered_map<std::uint64_t, std::string> m_lastFiles; ///< by object id, for fileOf
     std::vector<OneShot> m_oneShots;
     std::unordered_set<std::uint64_t> m_awoken; ///< objects whose playOnAwake was applied
     std::set<std::string> m_warned;
