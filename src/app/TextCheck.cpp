@@ -9,7 +9,9 @@
 #include "engine/time/Clock.h"
 #include "rules/StepCheck.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace pk {
 namespace {
@@ -48,9 +50,15 @@ void addBox(std::vector<TextBox>& out, const Scene& scene, const SceneObject& o,
 } // namespace
 
 TextTables loadTexts(const Settings& settings, const std::string& dataDir) {
-    TextTables texts = TextTables::load(dataDir, language::codes());
-    const std::string setting = settings.string("language");
-    if (setting != "auto" && !texts.has(setting)) {
+    const std::string setting = language::setting(settings);
+    const auto& codes = language::codes();
+    std::error_code ec;
+    // A data folder of its own (the examples, the tests' fixtures) may have no
+    // words to translate: its scenes keep the words they are written with.
+    TextTables texts = std::filesystem::is_directory(std::filesystem::path(dataDir) / "lang", ec)
+                           ? TextTables::load(dataDir, codes)
+                           : TextTables();
+    if (setting != "auto" && std::find(codes.begin(), codes.end(), setting) == codes.end()) {
         std::string all;
         for (const std::string& c : language::codes())
             all += (all.empty() ? "" : ", ") + c;
@@ -81,6 +89,7 @@ std::vector<TextBox> textBoxes(const SceneLoader& loader) {
 std::vector<std::string> textFitProblems(const TextTables& texts, const std::vector<TextBox>& boxes,
                                          const std::vector<std::string>& fonts) {
     std::vector<std::string> problems;
+    if (texts.codes().empty()) return problems; // a data folder without words keeps its own
     FontStack stack(fonts);
     if (!stack.ok()) {
         problems.push_back("no font to measure the texts with");

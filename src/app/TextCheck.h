@@ -21,9 +21,9 @@ struct TextBox {
     float box = 0;     ///< widest allowed, world units
 };
 
-/// The game's languages from <dataDir>/lang/; throws TextTableError naming the
-/// file, the language and the key, or SettingsError for a `language` setting
-/// that is neither "auto" nor one of them.
+/// The game's languages from <dataDir>/lang/ (none when the folder has no lang/);
+/// throws TextTableError naming the file, the language and the key, or
+/// SettingsError for a `language` setting that is neither "auto" nor one of them.
 TextTables loadTexts(const Settings& settings, const std::string& dataDir);
 
 /// Every text with a key and a box in every scene the loader finds (each loaded).

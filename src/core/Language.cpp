@@ -26,6 +26,10 @@ const std::vector<std::string>& codes() {
     return kCodes;
 }
 
+std::string setting(const Settings& settings) {
+    return settings.has("language") ? settings.string("language") : std::string("auto");
+}
+
 std::string choose(int stored, std::string_view setting, const std::vector<std::string>& system) {
     const auto& all = codes();
     if (stored >= 1 && stored <= static_cast<int>(all.size()))
@@ -38,7 +42,7 @@ std::string choose(int stored, std::string_view setting, const std::vector<std::
 
 std::string chosen(const SceneServices& services) {
     return choose(progress::get(services.store(), progress::Language),
-                  services.settings().string("language"), preferredLanguages());
+                  setting(services.settings()), preferredLanguages());
 }
 
 void use(SceneServices& services, const std::string& code) {

@@ -9,13 +9,17 @@
 
 namespace pk {
 class SceneServices;
-}
+class Settings;
+} // namespace pk
 
 namespace pk::language {
 
 /// Every language the game has, English first. The store keeps a choice as its
 /// place here plus one: add new languages at the end only.
 const std::vector<std::string>& codes();
+
+/// The `language` setting: "auto" when it is not given.
+std::string setting(const Settings& settings);
 
 /// The choice as described above; `stored` is the store's value (0: none).
 std::string choose(int stored, std::string_view setting, const std::vector<std::string>& system);

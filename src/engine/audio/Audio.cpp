@@ -63,7 +63,7 @@ void Audio::playOneShot(SceneObject& o) {
         warnMissing(o, s.clip);
         return;
     }
-    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume)};
+    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, s.clip)};
     m_output->start(shot.id, m_folder.pathOf(s.clip), 0, false, shot.gain);
     m_oneShots.push_back(shot);
 }
@@ -125,8 +125,10 @@ void Audio::resumeAll() {
     m_output->setAllPaused(false);
 }
 
-float Audio::gainOf(float volume) const {
-    return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f);
+float Audio::gainOf(float volume, const std::string& clip) const {
+    if (m_muted) return 0;
+    const float own = std::clamp(finiteOr(volume, 0), 0.0f, 1.0f);
+    return m_clipGain ? own * std::clamp(finiteOr(m_clipGain(clip), 1), 0.0f, 1.0f) : own;
 }
 
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
@@ -210,7 +212,7 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         if (v) silenceMain(o.id());
         return;
     }
-    float gain = gainOf(s.volume);
+    float gain = gainOf(s.volume, s.clip);
     s.position = std::clamp(finiteOr(s.position, 0), 0.0f, *length);
     bool fresh = !v || v->clip != s.clip || v->loop != s.loop ||
                  std::abs(v->position - s.position) > kSeekTolerance;
@@ -257,7 +259,7 @@ void Audio::updateOneShots(Scene& scene, float seconds) {
         SceneObject* o = scene.byId(shot.object);
         if (o && o->sound && !m_allPaused) shot.position += seconds;
         if (o && o->sound && shot.position < shot.length) {
-            float gain = gainOf(o->sound->volume);
+            float gain = gainOf(o->sound->volume, o->sound->clip);
             if (gain != shot.gain) m_output->setGain(shot.id, shot.gain = gain);
             return false;
         }

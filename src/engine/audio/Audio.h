@@ -8,6 +8,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SoundFolder.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -61,6 +62,11 @@ public:
     /// Seconds of the clip from its file; nullopt when there is no such clip.
     std::optional<float> clipLength(const std::string& clip) const { return m_folder.length(clip); }
     const SoundFolder& folder() const { return m_folder; }
+    /// How loud each clip plays over its source's own volume, 0..1, asked as
+    /// sources play (the grown-ups' music, effects and voice volumes); none: 1.
+    void setClipGain(std::function<float(const std::string& clip)> gain) {
+        m_clipGain = std::move(gain);
+    }
     /// Spoken lines in this language from now on (SoundFolder::setLanguage).
     void setLanguage(const std::string& code) { m_folder.setLanguage(code); }
     /// The file the source's clip was last started from (kept after it ends);
@@ -95,12 +101,13 @@ private:
     void updateOneShots(Scene& scene, float seconds);
     void silence(std::uint64_t object);     ///< the source and its one-shots
     void silenceMain(std::uint64_t object); ///< the source only
-    float gainOf(float volume) const;
+    float gainOf(float volume, const std::string& clip) const;
     void warnMissing(const SceneObject& o, const std::string& clip);
 
     SoundFolder m_folder;
     std::unique_ptr<AudioOutput> m_output;
     std::unordered_map<std::uint64_t, Voice> m_voices;          ///< by object id
+    std::function<float(const std::string&)> m_clipGain;
     std::unordered_map<std::uint64_t, std::string> m_lastFiles; ///< by object id, for fileOf
     std::vector<OneShot> m_oneShots;
     std::unordered_set<std::uint64_t> m_awoken; ///< objects whose playOnAwake was applied
