@@ -1,5 +1,6 @@
 #include "core/CoreScripts.h"
 
+#include "core/BreakReminder.h"
 #include "core/PauseCard.h"
 #include "core/SoundsManager.h"
 #include "engine/scene/ScriptRegistry.h"
@@ -8,6 +9,7 @@ namespace pk {
 
 void registerCoreScripts(ScriptRegistry& registry) {
     registry.add<SoundsManager>("SoundsManager");
+    registry.add<BreakReminder>("BreakReminder");
     registry.add<PauseCard>("PauseCard")
         .field("card", &PauseCard::card)
         .field("button", &PauseCard::button)

@@ -5,6 +5,8 @@
 #include "engine/platform/PreferredLanguages.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TextTables.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/store/ProgressStore.h"
 
@@ -41,13 +43,23 @@ std::string choose(int stored, std::string_view setting, const std::vector<std::
 }
 
 std::string chosen(const SceneServices& services) {
-    return choose(progress::get(services.store(), progress::Language),
-                  setting(services.settings()), preferredLanguages());
+    return choose(progress::get(services.store(), progress::Language), setting(services.settings()),
+                  preferredLanguages());
 }
 
 void use(SceneServices& services, const std::string& code) {
     services.texts().setLanguage(code);
     services.audio().setLanguage(code);
+}
+
+void retext(Scene& scene, const TextTables& texts) {
+    if (texts.codes().empty()) return;
+    scene.forEach([&](SceneObject& o) {
+        if (o.textMesh && !o.textMesh->key.empty())
+            o.textMesh->text = texts.text(o.textMesh->key, o.textMesh->text);
+        if (o.uiText && !o.uiText->key.empty())
+            o.uiText->text = texts.text(o.uiText->key, o.uiText->text);
+    });
 }
 
 void remember(SceneServices& services, const std::string& code) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 namespace pk {
+class Scene;
 class SceneServices;
 class Settings;
+class TextTables;
 } // namespace pk
 
 namespace pk::language {
@@ -28,6 +30,9 @@ std::string choose(int stored, std::string_view setting, const std::vector<std::
 std::string chosen(const SceneServices& services);
 /// Puts `code` in use for the words and the spoken lines.
 void use(SceneServices& services, const std::string& code);
+/// The scene's texts with a key read again in the language in use (a change of
+/// language while the scene is up; a new scene reads them as it comes in).
+void retext(Scene& scene, const TextTables& texts);
 /// The corner's choice: kept in the store and put in use; "auto" forgets it.
 void remember(SceneServices& services, const std::string& code);
 

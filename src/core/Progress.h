@@ -40,6 +40,10 @@ int get(const ProgressStore& store, const Key& key);
 /// Stores and commits before it returns.
 void set(ProgressStore& store, const Key& key, int value);
 bool has(const ProgressStore& store, const Key& key);
+/// Starts the progress again: coins, levels, hints, the rating and the toys back
+/// at the values a first start writes, each written (nothing moved aside). The
+/// grown-ups' choices (language, volumes, reminder) and the sound switch stay.
+void startAgain(ProgressStore& store);
 /// Writes `createdWith` when the key is missing; an existing value stays.
 void createIfMissing(ProgressStore& store, const Key& key);
 

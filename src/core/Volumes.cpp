@@ -57,8 +57,9 @@ void apply(const SceneServices& services) {
     const std::array<float, 3> gains = {gainOfStep(step(services, Group::Music)),
                                         gainOfStep(step(services, Group::Effects)),
                                         gainOfStep(step(services, Group::Voice))};
-    services.audio().setClipGain(
-        [gains](const std::string& clip) { return gains[static_cast<std::size_t>(groupOf(clip))]; });
+    services.audio().setClipGain([gains](const std::string& clip) {
+        return gains[static_cast<std::size_t>(groupOf(clip))];
+    });
 }
 
 } // namespace pk::volumes

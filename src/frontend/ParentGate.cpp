@@ -48,9 +48,15 @@ void ParentGate::AskToQuit() {
     m_quit = true;
 }
 
+void ParentGate::AskThen(std::function<void()> then) {
+    Ask({});
+    m_then = std::move(then);
+}
+
 void ParentGate::Ask(std::string url) {
     m_url = std::move(url);
     m_quit = false;
+    m_then = nullptr;
     m_entered = 0;
     Random& random = services().random();
     object().setActive(true);
@@ -65,7 +71,7 @@ void ParentGate::Ask(std::string url) {
 }
 
 void ParentGate::Digit(SceneObject* key) {
-    if ((m_url.empty() && !m_quit) || !key) return; // a tap that outlived a closed card
+    if ((m_url.empty() && !m_quit && !m_then) || !key) return; // a tap that outlived a closed card
     auto it = std::find(Digits.begin(), Digits.end(), key);
     int digit = it == Digits.end() ? -1 : static_cast<int>(it - Digits.begin());
     if (digit != m_question[m_entered]) {
@@ -77,8 +83,11 @@ void ParentGate::Digit(SceneObject* key) {
     if (m_entered < kDigits) return;
     std::string url = m_url;
     const bool quit = m_quit;
+    std::function<void()> then = std::move(m_then);
     Close();
-    if (quit)
+    if (then)
+        then();
+    else if (quit)
         services().requestQuit();
     else
         openUrl(url);
@@ -87,6 +96,7 @@ void ParentGate::Digit(SceneObject* key) {
 void ParentGate::Close() {
     m_url.clear();
     m_quit = false;
+    m_then = nullptr;
     m_entered = 0;
     object().setActive(false);
 }

@@ -124,8 +124,12 @@ std::vector<std::vector<FontStack::Run>> FontStack::runs(const std::string& utf8
             current = m_fonts.size();
             continue;
         }
-        // A space belongs to whatever face is running: no switch for it.
-        std::size_t f = (c == U' ' && current < m_fonts.size()) ? current : fontFor(c);
+        // Spaces, digits and punctuation belong to whatever face is running, so a
+        // Cyrillic word's comma matches its letters.
+        const bool shared = c < 0x80 && !((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'));
+        std::size_t f = (shared && current < m_fonts.size() && provides(m_fonts[current].get(), c))
+                            ? current
+                            : fontFor(c);
         if (f != current || lines.back().empty()) {
             lines.back().push_back({m_fonts[f].get(), {}});
             current = f;
