@@ -135,7 +135,7 @@ expect text title "Пицца-кухня"
 until enabled rateBtn 3
 press rateBtn
 expect active parentGate
-expect text gatePrompt "Взрослые: нажмите эти цифры"
+expect text gatePrompt "Взрослые: нажмите цифры"
 expect not text gatePrompt "Grown-ups: tap these numbers"
 expect not text gateWord1 "zero"
 expect not text gateWord1 "one"
