@@ -106,7 +106,7 @@ private:
 
     SoundFolder m_folder;
     std::unique_ptr<AudioOutput> m_output;
-    std::unordered_map<std::uint64_t, Voice> m_voices;          ///< by object id
+    std::unordered_map<std::uint64_t, Voice> m_voices; ///< by object id
     std::function<float(const std::string&)> m_clipGain;
     std::unordered_map<std::uint64_t, std::string> m_lastFiles; ///< by object id, for fileOf
     std::vector<OneShot> m_oneShots;
