@@ -92,7 +92,7 @@ std::vector<std::string> textFitProblems(const TextTables& texts, const std::vec
     if (texts.codes().empty()) return problems; // a data folder without words keeps its own
     FontStack stack(fonts);
     if (!stack.ok()) {
-        problems.push_back("no font to measure the texts with");
+        problems.emplace_back("no font to measure the texts with");
         return problems;
     }
     for (const TextBox& b : boxes) {
