@@ -27,11 +27,14 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 namespace pk {
 namespace {
@@ -50,10 +53,13 @@ struct Checked {
 };
 
 // Every boxed text in every language, measured with the fonts that will draw it.
-std::vector<std::string> textsThatDoNotFit(const TextTables& texts,
-                                           const std::vector<TextBox>& boxes,
+std::vector<std::string> textsThatDoNotFit(const TextTables& texts, std::vector<TextBox> boxes,
                                            const std::string& font) {
     if (boxes.empty()) return {};
+    // Found by several workers at once: in a fixed order, so messages are too.
+    std::ranges::sort(boxes, [](const TextBox& a, const TextBox& b) {
+        return std::tie(a.where, a.key) < std::tie(b.where, b.key);
+    });
     if (TTF_Init() != 0) return {std::string("cannot start the text library: ") + TTF_GetError()};
     std::vector<std::string> fonts{font};
     for (std::string& f : fallbackFonts())
@@ -121,8 +127,12 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             verdict.emplace((std::filesystem::path(storePath).parent_path() / "checked").string(),
                             loader.dataDir(), CheckVerdict::runningProgram());
         if (!verdict || !verdict->passedBefore()) {
-            c.problems = checkStepNames(registry, loader);
-            c.boxes = textBoxes(loader);
+            std::mutex boxesMutex;
+            c.problems = checkStepNames(registry, loader, [&](const Scene& scene) {
+                std::vector<TextBox> found = textBoxes(scene);
+                const std::lock_guard<std::mutex> lock(boxesMutex);
+                c.boxes.insert(c.boxes.end(), found.begin(), found.end());
+            });
             if (verdict && c.problems.empty()) verdict->remember();
             if (verdict && !c.problems.empty()) verdict->forget();
         }
@@ -133,7 +143,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     auto checksPass = [&checked, &engine, &texts, &font] {
         if (!checked.valid()) return true; // asked before: it passed then
         Checked c = checked.get();
-        for (std::string& p : textsThatDoNotFit(texts, c.boxes, font))
+        for (std::string& p : textsThatDoNotFit(texts, std::move(c.boxes), font))
             c.problems.push_back(std::move(p));
         for (const std::string& p : c.problems)
             std::cerr << "pizza-kitchen: " << p << "\n";

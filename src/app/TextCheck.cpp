@@ -1,13 +1,10 @@
 #include "app/TextCheck.h"
 
 #include "core/Language.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FontStack.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Clock.h"
-#include "rules/StepCheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,21 +65,12 @@ TextTables loadTexts(const Settings& settings, const std::string& dataDir) {
     return texts;
 }
 
-std::vector<TextBox> textBoxes(const SceneLoader& loader) {
+std::vector<TextBox> textBoxes(const Scene& scene) {
     std::vector<TextBox> out;
-    Clock clock;
-    for (const std::string& name : sceneNames(loader)) {
-        std::unique_ptr<Scene> scene;
-        try {
-            scene = loader.load(name, clock);
-        } catch (const std::exception&) {
-            continue; // the step check names the scenes that do not load
-        }
-        scene->forEach([&](SceneObject& o) {
-            if (o.textMesh) addBox(out, *scene, o, *o.textMesh);
-            if (o.uiText) addBox(out, *scene, o, *o.uiText);
-        });
-    }
+    scene.forEach([&](SceneObject& o) {
+        if (o.textMesh) addBox(out, scene, o, *o.textMesh);
+        if (o.uiText) addBox(out, scene, o, *o.uiText);
+    });
     return out;
 }
 

@@ -10,7 +10,7 @@
 
 namespace pk {
 
-class SceneLoader;
+class Scene;
 class Settings;
 
 /// A scene text with a key and the width it may take.
@@ -26,8 +26,8 @@ struct TextBox {
 /// SettingsError for a `language` setting that is neither "auto" nor one of them.
 TextTables loadTexts(const Settings& settings, const std::string& dataDir);
 
-/// Every text with a key and a box in every scene the loader finds (each loaded).
-std::vector<TextBox> textBoxes(const SceneLoader& loader);
+/// Every text with a key and a box in `scene`.
+std::vector<TextBox> textBoxes(const Scene& scene);
 
 /// One line per key a box names that no table has, per text wider than its
 /// box and per letter no font has: "language 'ru': key 'gate.prompt': 7.9 wide at
