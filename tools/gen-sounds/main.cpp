@@ -4,9 +4,10 @@
 //
 // With --texts (the game's data/lang), every other language's voice lines go to
 // OUT_DIR/<language>/, spoken by that language's voice (none without espeak-ng:
-// the game then plays the English clips).
+// the game then plays the English clips); --english-only speaks only English's
+// (the page, whose download they would triple as WAV files).
 //
-//   gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR]
+//   gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR] [--english-only]
 
 #include "Languages.h"
 #include "Loudness.h"
@@ -118,18 +119,21 @@ struct LanguageResult {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR]\n");
+        std::fprintf(stderr, "usage: gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR] [--english-only]\n");
         return 2;
     }
     fs::path out = argv[1];
     std::string espeak;
     std::string texts;
+    bool englishOnly = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--espeak" && i + 1 < argc) {
             espeak = argv[++i];
         } else if (a == "--texts" && i + 1 < argc) {
             texts = argv[++i];
+        } else if (a == "--english-only") {
+            englishOnly = true;
         } else {
             std::fprintf(stderr, "gen-sounds: unknown argument '%s'\n", a.c_str());
             return 2;
@@ -165,7 +169,7 @@ int main(int argc, char** argv) {
         try {
             for (VoiceLine& l : extraEnglishLines(texts))
                 lines.push_back(std::move(l));
-            if (!espeak.empty()) languages = spokenLanguages(texts);
+            if (!espeak.empty() && !englishOnly) languages = spokenLanguages(texts);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "gen-sounds: %s\n", e.what());
             return 1;
