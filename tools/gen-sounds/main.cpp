@@ -119,7 +119,9 @@ struct LanguageResult {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR] [--english-only]\n");
+        std::fprintf(
+            stderr,
+            "usage: gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR] [--english-only]\n");
         return 2;
     }
     fs::path out = argv[1];
