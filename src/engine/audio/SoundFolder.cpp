@@ -1,5 +1,6 @@
 #include "engine/audio/SoundFolder.h"
 
+#include "engine/audio/OggLength.h"
 #include "engine/audio/WavLength.h"
 
 #include <SDL.h>
@@ -34,23 +35,30 @@ void SoundFolder::setLanguage(const std::string& code) {
 }
 
 std::string SoundFolder::pathOf(const std::string& clip) const {
-    std::string own = m_dir + "/" + clip + ".wav";
-    if (m_language.empty()) return own;
-    std::string spoken = m_dir + "/" + m_language + "/" + clip + ".wav";
-    auto it = m_spoken.find(spoken);
-    if (it == m_spoken.end()) {
+    auto it = m_paths.find(m_language + "/" + clip);
+    if (it != m_paths.end()) return it->second;
+    // A folder packed for a page or a phone holds Ogg Vorbis clips, a sixth of WAV's size.
+    auto existing = [](const std::string& stem) -> std::string {
         std::error_code ec;
-        it = m_spoken.emplace(spoken, std::filesystem::is_regular_file(spoken, ec)).first;
-    }
-    return it->second ? spoken : own;
+        for (const char* ext : {".ogg", ".wav"})
+            if (std::filesystem::is_regular_file(stem + ext, ec)) return stem + ext;
+        return {};
+    };
+    std::string path;
+    if (!m_language.empty()) path = existing(m_dir + "/" + m_language + "/" + clip);
+    if (path.empty()) path = existing(m_dir + "/" + clip);
+    if (path.empty()) path = m_dir + "/" + clip + ".wav";
+    return m_paths.emplace(m_language + "/" + clip, std::move(path)).first->second;
 }
 
 std::optional<float> SoundFolder::length(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
     if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    std::string path = pathOf(clip);
+    const std::string path = pathOf(clip);
     auto it = m_lengths.find(path);
-    if (it == m_lengths.end()) it = m_lengths.emplace(path, wavLength(path)).first;
+    if (it == m_lengths.end())
+        it = m_lengths.emplace(path, path.ends_with(".ogg") ? oggLength(path) : wavLength(path))
+                 .first;
     return it->second;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Where the generated sound clips live (<folder>/<clip>.wav, a spoken line in
-// <folder>/<language>/<clip>.wav for the language in use) and how long each
-// one is. The build writes them to build/<preset>/sounds/, next to the game;
-// PK_SOUNDS_DIR points the game elsewhere. Not a loader: the mixer loads.
+// Where the generated sound clips live (<folder>/<clip>.wav, or <clip>.ogg in a
+// folder packed for a page; a spoken line in <folder>/<language>/ for the
+// language in use) and how long each one is. The build writes them to
+// build/<preset>/sounds/, next to the game; PK_SOUNDS_DIR points the game
+// elsewhere. Not a loader: the mixer loads.
 
 #include <map>
 #include <optional>
@@ -23,16 +24,17 @@ public:
     /// empty, or a code that is not a plain name, for none.
     void setLanguage(const std::string& code);
     const std::string& language() const { return m_language; }
-    /// The language's file of the clip when there is one, else the folder's.
+    /// The language's file of the clip when there is one, else the folder's; in
+    /// either, its .ogg when there is one, else its .wav (found once per clip).
     std::string pathOf(const std::string& clip) const;
-    /// Seconds of the clip from its WAV header (read once); nullopt when it is missing.
+    /// Seconds of the clip from its file's header (read once); nullopt when it is missing.
     std::optional<float> length(const std::string& clip) const;
 
 private:
     std::string m_dir;
     std::string m_language;
-    mutable std::map<std::string, bool, std::less<>> m_spoken; // language file exists, by path
     mutable std::map<std::string, std::optional<float>, std::less<>> m_lengths; // by path
+    mutable std::map<std::string, std::string, std::less<>> m_paths; // by language/clip
 };
 
 } // namespace pk
