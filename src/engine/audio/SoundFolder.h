@@ -34,7 +34,7 @@ private:
     std::string m_dir;
     std::string m_language;
     mutable std::map<std::string, std::optional<float>, std::less<>> m_lengths; // by path
-    mutable std::map<std::string, std::string, std::less<>> m_paths; // by language/clip
+    mutable std::map<std::string, std::string, std::less<>> m_paths;            // by language/clip
 };
 
 } // namespace pk
