@@ -131,6 +131,17 @@ float Audio::gainOf(float volume, const std::string& clip) const {
     return m_clipGain ? own * std::clamp(finiteOr(m_clipGain(clip), 1), 0.0f, 1.0f) : own;
 }
 
+void Audio::checkClips(const Scene& scene) {
+    scene.forEach([this](const SceneObject& o) {
+        if (!o.sound) return;
+        const std::string& clip = o.sound->clip;
+        std::optional<std::string> damage = m_folder.damage(clip);
+        if (!damage || !m_warned.insert(clip).second) return;
+        log::error("sound '" + o.path() + "': the clip " + m_folder.pathOf(clip) +
+                   " is damaged: " + *damage + " (it stays silent)");
+    });
+}
+
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
     if (!m_warned.insert(clip).second) return;
     log::warn("sound '" + o.path() + "': no clip '" + clip + "' (looked for " +
