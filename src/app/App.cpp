@@ -11,7 +11,9 @@
 #include "app/Services.h"
 #include "app/SettingKeys.h"
 #include "app/StartupLaunch.h"
+#include "app/TextCheck.h"
 #include "app/Window.h"
+#include "core/Language.h"
 #include "core/SoundKinds.h"
 #include "core/Utilities.h"
 #include "engine/Engine.h"
@@ -21,16 +23,22 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/FontStack.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "engine/store/ProgressStore.h"
 #include "input/IdleHint.h"
 #include "rules/StepCheck.h"
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 namespace pk {
 namespace {
@@ -44,8 +52,26 @@ std::string firstScene(const Options& o, const SceneLoader& loader) {
 // What the start-up worker found and opened.
 struct Checked {
     std::vector<std::string> problems;
+    std::vector<TextBox> boxes; // measured on the main thread: the text library is not shared
     std::unique_ptr<ProgressStore> store;
 };
+
+// Every boxed text in every language, measured with the fonts that will draw it.
+std::vector<std::string> textsThatDoNotFit(const TextTables& texts, std::vector<TextBox> boxes,
+                                           const std::string& font) {
+    if (boxes.empty()) return {};
+    // Found by several workers at once: in a fixed order, so messages are too.
+    std::ranges::sort(boxes, [](const TextBox& a, const TextBox& b) {
+        return std::tie(a.where, a.key) < std::tie(b.where, b.key);
+    });
+    if (TTF_Init() != 0) return {std::string("cannot start the text library: ") + TTF_GetError()};
+    std::vector<std::string> fonts{font};
+    for (std::string& f : fallbackFonts())
+        if (f != font) fonts.push_back(std::move(f));
+    std::vector<std::string> problems = textFitProblems(texts, boxes, fonts);
+    TTF_Quit();
+    return problems;
+}
 
 } // namespace
 
@@ -63,6 +89,8 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     }
 
     std::unique_ptr<Settings> settings;
+    TextTables texts;
+    std::string font;
     try {
         settings = std::make_unique<Settings>(
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
@@ -71,7 +99,8 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         pictureCacheBytes(*settings);
         (void)fitSetting(*settings);
         (void)idleHintSeconds(*settings);
-        (void)checkedFont(*settings, options.dataDir);
+        font = checkedFont(*settings, options.dataDir);
+        texts = loadTexts(*settings, options.dataDir);
     } catch (const std::exception& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;
@@ -83,6 +112,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     if (extraScripts) extraScripts(registry);
     Engine engine(options.dataDir, registry);
     engine.setSettings(settings.get());
+    engine.setTexts(&texts);
     engine.viewport().fit = fitSetting(*settings);
     // Every step a table or scene file names must exist before a child plays.
     // Loading every scene file to see takes a while: in a window it goes on,
@@ -102,7 +132,12 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             verdict.emplace((std::filesystem::path(storePath).parent_path() / "checked").string(),
                             loader.dataDir(), CheckVerdict::runningProgram());
         if (!verdict || !verdict->passedBefore()) {
-            c.problems = checkStepNames(registry, loader);
+            std::mutex boxesMutex;
+            c.problems = checkStepNames(registry, loader, [&](const Scene& scene) {
+                std::vector<TextBox> found = textBoxes(scene);
+                const std::lock_guard<std::mutex> lock(boxesMutex);
+                c.boxes.insert(c.boxes.end(), found.begin(), found.end());
+            });
             if (verdict && c.problems.empty()) verdict->remember();
             if (verdict && !c.problems.empty()) verdict->forget();
         }
@@ -110,12 +145,17 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             c.store = std::make_unique<ProgressStore>(ProgressStore::open(storePath));
         return c;
     });
-    auto checksPass = [&checked, &engine] {
+    auto checksPass = [&checked, &engine, &texts, &font] {
         if (!checked.valid()) return true; // asked before: it passed then
         Checked c = checked.get();
+        for (std::string& p : textsThatDoNotFit(texts, std::move(c.boxes), font))
+            c.problems.push_back(std::move(p));
         for (const std::string& p : c.problems)
             std::cerr << "pizza-kitchen: " << p << "\n";
-        if (c.store) engine.setStore(std::move(c.store));
+        if (c.store) {
+            engine.setStore(std::move(c.store));
+            language::use(engine, language::chosen(engine));
+        }
         return c.problems.empty();
     };
     // The game's one door to scene objects acts on this engine's scene in play.

@@ -5,6 +5,7 @@
 #include "app/harness/Parser.h"
 #include "app/harness/Recorder.h"
 #include "app/harness/Runner.h"
+#include "core/Language.h"
 #include "engine/Engine.h"
 #include "engine/render/PicturePreview.h"
 #include "engine/store/ProgressStore.h"
@@ -112,6 +113,7 @@ int runHarness(Engine& engine, const Options& options, const Settings& settings,
     const std::string& storePath = temporary ? temporary->path() : options.storePath;
     engine.setStore(std::make_unique<ProgressStore>(ProgressStore::open(storePath)));
     StoreDetach detach{engine};
+    language::use(engine, language::chosen(engine));
 
     bool loadsOwnScene =
         !program.commands.empty() && program.commands.front().kind == harness::Command::Kind::Scene;

@@ -1,5 +1,6 @@
 #include "core/CoreScripts.h"
 
+#include "core/BreakReminder.h"
 #include "core/MenuMusic.h"
 #include "core/PauseCard.h"
 #include "core/SoundsManager.h"
@@ -11,6 +12,7 @@ namespace pk {
 
 void registerCoreScripts(ScriptRegistry& registry) {
     registry.add<SoundsManager>("SoundsManager");
+    registry.add<BreakReminder>("BreakReminder");
     registry.add<MenuMusic>("MenuMusic");
     registry.add<PauseCard>("PauseCard")
         .field("card", &PauseCard::card)

@@ -54,6 +54,7 @@ const std::vector<GameManager::Field>& GameManager::fields() {
         {"prevCustomer", &G::prevCustomer},
         {"completeAdCount", &G::completeAdCount},
         {"completeAdCount1", &G::completeAdCount1},
+        {"playedSeconds", &G::playedSeconds},
     };
     return all;
 }

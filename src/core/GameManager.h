@@ -59,6 +59,7 @@ public:
     int prevCustomer = -1; ///< last customer drawn, -1 for none
     int completeAdCount = 0;
     int completeAdCount1 = 0;
+    float playedSeconds = 0; ///< real seconds played since the last break reminder
 
     /// A field by name, for the QA harness and dumps.
     using Member = std::variant<int GameManager::*, float GameManager::*, bool GameManager::*,

@@ -26,6 +26,13 @@ bool has(const ProgressStore& store, const Key& key) {
     return store.has(key.name);
 }
 
+void startAgain(ProgressStore& store) {
+    for (const Key* key : {&TotalCoins, &LevelCompletedNo, &HintShown, &IsRated})
+        set(store, *key, key->createdWith);
+    for (const Key& toy : ToyCount)
+        set(store, toy, toy.createdWith);
+}
+
 void createIfMissing(ProgressStore& store, const Key& key) {
     if (!has(store, key)) set(store, key, key.createdWith);
 }

@@ -28,6 +28,16 @@ inline constexpr Key TotalCoins{"TotalCoins", 10, 0, kMostCoins};
 inline constexpr Key LevelCompletedNo{"LevelCompletedNo", 0};
 inline constexpr Key HintShown{"HintShown", 0};
 inline constexpr Key IsRated{"IsRated", 0};
+/// The grown-ups' corner: the language chosen (its place in language::codes()
+/// plus one; 0 for the system's), the volume steps of the music, the effects
+/// and the voice (kVolumeSteps when never set) and the play-time reminder's
+/// minutes (0: off). Kept when the progress starts again.
+inline constexpr Key Language{"Language", 0};
+inline constexpr Key MusicVolume{"MusicVolume", 4};
+inline constexpr Key EffectsVolume{"EffectsVolume", 4};
+inline constexpr Key VoiceVolume{"VoiceVolume", 4};
+inline constexpr Key BreakMinutes{"BreakMinutes", 0};
+inline constexpr int kVolumeSteps = 4;
 /// Toys won, per toy kind: ToyCount[0] is "ToyCount1", the count of "toy1".
 inline constexpr Key ToyCount[]{{"ToyCount1", 0, 0, kMostCoins},
                                 {"ToyCount2", 0, 0, kMostCoins},
@@ -43,6 +53,10 @@ void set(ProgressStore& store, const Key& key, int value);
 /// bounds instead of overflowing; stores it and returns it.
 int add(ProgressStore& store, const Key& key, int delta);
 bool has(const ProgressStore& store, const Key& key);
+/// Starts the progress again: coins, levels, hints, the rating and the toys back
+/// at the values a first start writes, each written (nothing moved aside). The
+/// grown-ups' choices (language, volumes, reminder) and the sound switch stay.
+void startAgain(ProgressStore& store);
 /// Writes `createdWith` when the key is missing; an existing value stays.
 void createIfMissing(ProgressStore& store, const Key& key);
 

@@ -42,6 +42,8 @@ const Settings& Engine::settings() const {
 void Engine::setAudio(std::unique_ptr<Audio> audio) {
     m_audio =
         audio ? std::move(audio) : std::make_unique<Audio>(SoundFolder(SoundFolder::defaultDir()));
+    // Spoken lines follow the words: a sound output attached later speaks the same language.
+    m_audio->setLanguage(texts().codes().empty() ? std::string() : texts().language());
 }
 
 void Engine::setInBackground(bool background) {
@@ -85,6 +87,22 @@ void Engine::requestScene(std::string name) {
     m_requested = std::move(name);
 }
 
+namespace {
+
+// Texts with a key, in the language in use; a key the tables lack (or a family
+// key such as "digit.*", filled in by a script) keeps the scene's words.
+void putInWords(Scene& scene, const TextTables& texts) {
+    if (texts.codes().empty()) return;
+    scene.forEach([&](SceneObject& o) {
+        if (o.textMesh && !o.textMesh->key.empty())
+            o.textMesh->text = texts.text(o.textMesh->key, o.textMesh->text);
+        if (o.uiText && !o.uiText->key.empty())
+            o.uiText->text = texts.text(o.uiText->key, o.uiText->text);
+    });
+}
+
+} // namespace
+
 void Engine::changeScene(std::unique_ptr<Scene> next) {
     if (m_scene) {
         m_scene->shutdown();
@@ -96,6 +114,7 @@ void Engine::changeScene(std::unique_ptr<Scene> next) {
             next->adopt(m_scene->release(*o));
     }
     m_pointer.reset();
+    putInWords(*next, texts());
     next->setServices(this);
     m_scene = std::move(next);
     log::info("scene " + m_scene->name());

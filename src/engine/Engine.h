@@ -9,6 +9,7 @@
 #include "engine/input/CameraView.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/Viewport.h"
+#include "engine/platform/TextTables.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/time/Clock.h"
 
@@ -64,6 +65,11 @@ public:
     /// The settings of this run (set by the app at start-up; outlive the engine).
     const Settings& settings() const override;
     void setSettings(const Settings* settings) { m_settings = settings; }
+    /// The words of this run (set by the app at start-up; outlive the engine).
+    /// A scene's texts that name a key read it in the language in use as the
+    /// scene comes in; without tables they keep the scene file's own words.
+    TextTables& texts() const override { return m_texts ? *m_texts : m_noTexts; }
+    void setTexts(TextTables* texts) { m_texts = texts; }
     /// The sound of this run: silent until the app sets the mixer's.
     Audio& audio() const override { return *m_audio; }
     /// Null puts the silent audio back.
@@ -89,6 +95,8 @@ private:
     SceneLoader m_loader;
     std::unique_ptr<ProgressStore> m_store;
     const Settings* m_settings = nullptr;
+    TextTables* m_texts = nullptr;
+    mutable TextTables m_noTexts;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Scene> m_scene;
     std::string m_requested;

@@ -1,6 +1,7 @@
 #include "frontend/FrontendScripts.h"
 
 #include "engine/scene/ScriptRegistry.h"
+#include "frontend/GrownUpsCorner.h"
 #include "frontend/LoadLevelScript.h"
 #include "frontend/Loading.h"
 #include "frontend/MainMenu.h"
@@ -25,7 +26,21 @@ void registerFrontendScripts(ScriptRegistry& registry) {
         .method("PlayFunction", &MainMenu::PlayFunction)
         .method("OnBack", &MainMenu::OnBack)
         .method("PlayAction", &MainMenu::PlayAction)
-        .method("RateFunction", &MainMenu::RateFunction);
+        .method("RateFunction", &MainMenu::RateFunction)
+        .method("CornerFunction", &MainMenu::CornerFunction);
+    registry.add<GrownUpsCorner>("GrownUpsCorner")
+        .method("Close", &GrownUpsCorner::Close)
+        .method("MusicDown", &GrownUpsCorner::MusicDown)
+        .method("MusicUp", &GrownUpsCorner::MusicUp)
+        .method("EffectsDown", &GrownUpsCorner::EffectsDown)
+        .method("EffectsUp", &GrownUpsCorner::EffectsUp)
+        .method("VoiceDown", &GrownUpsCorner::VoiceDown)
+        .method("VoiceUp", &GrownUpsCorner::VoiceUp)
+        .method("Language", &GrownUpsCorner::Language)
+        .method("Reminder", &GrownUpsCorner::Reminder)
+        .method("StartAgain", &GrownUpsCorner::StartAgain)
+        .method("ConfirmStartAgain", &GrownUpsCorner::ConfirmStartAgain)
+        .method("CancelStartAgain", &GrownUpsCorner::CancelStartAgain);
     registry.add<RateMenu>("RateMenu")
         .field("menu", &RateMenu::menu)
         .field("Stars", &RateMenu::Stars)

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
+#include "frontend/GrownUpsCorner.h"
 #include "frontend/ParentGate.h"
 #include "frontend/SoundSetting.h"
 
@@ -56,6 +57,10 @@ void MainMenu::PlayFunction() {
 
 void MainMenu::PlayAction() {
     services().requestScene("CreatingElements");
+}
+
+void MainMenu::CornerFunction() {
+    openCornerThroughGate(scene());
 }
 
 void MainMenu::RateFunction() {

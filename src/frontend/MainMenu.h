@@ -3,6 +3,7 @@
 // start, analytics starts, and after a second the play and rate buttons wake.
 // Play goes to the kitchen; rate opens the store page (through the grown-ups'
 // gate) without counting as rated: only the rating pop-up's Rate does that.
+// The gear opens the grown-ups' corner, behind the same gate.
 
 #include "engine/scene/Script.h"
 
@@ -20,6 +21,8 @@ public:
     /// Loads the kitchen (0.5 s after play).
     void PlayAction();
     void RateFunction();
+    /// The gear: the grown-ups' gate, then their corner.
+    void CornerFunction();
 };
 
 } // namespace pk

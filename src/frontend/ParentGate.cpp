@@ -5,6 +5,7 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/TextTables.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 
@@ -47,22 +48,30 @@ void ParentGate::AskToQuit() {
     m_quit = true;
 }
 
+void ParentGate::AskThen(std::function<void()> then) {
+    Ask({});
+    m_then = std::move(then);
+}
+
 void ParentGate::Ask(std::string url) {
     m_url = std::move(url);
     m_quit = false;
+    m_then = nullptr;
     m_entered = 0;
     Random& random = services().random();
     object().setActive(true);
     Utilities& u = Utilities::Instance();
     for (int i = 0; i < kDigits; ++i) {
         m_question[i] = random.range(0, 10);
-        u.changeText(numbered("gateWord", i + 1), digitWord(m_question[i]));
+        u.changeText(
+            numbered("gateWord", i + 1),
+            services().texts().text(numbered("digit.", m_question[i]), digitWord(m_question[i])));
         u.SpriteEnableDisable(numbered("gateTick", i + 1), false);
     }
 }
 
 void ParentGate::Digit(SceneObject* key) {
-    if ((m_url.empty() && !m_quit) || !key) return; // a tap that outlived a closed card
+    if ((m_url.empty() && !m_quit && !m_then) || !key) return; // a tap that outlived a closed card
     auto it = std::find(Digits.begin(), Digits.end(), key);
     int digit = it == Digits.end() ? -1 : static_cast<int>(it - Digits.begin());
     if (digit != m_question[m_entered]) {
@@ -74,8 +83,11 @@ void ParentGate::Digit(SceneObject* key) {
     if (m_entered < kDigits) return;
     std::string url = m_url;
     const bool quit = m_quit;
+    std::function<void()> then = std::move(m_then);
     Close();
-    if (quit)
+    if (then)
+        then();
+    else if (quit)
         services().requestQuit();
     else
         openUrl(url);
@@ -84,6 +96,7 @@ void ParentGate::Digit(SceneObject* key) {
 void ParentGate::Close() {
     m_url.clear();
     m_quit = false;
+    m_then = nullptr;
     m_entered = 0;
     object().setActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The grown-ups' door: nothing leaves the game (privacy page, store page) until
+// The grown-ups' door: nothing leaves the game (privacy page, store page) and
+// the grown-ups' corner does not open until
 // an adult has tapped four numbers that the card spells out in words ("seven
 // two five one"). One wrong number closes the card, so random taps and a finger
 // held down get nowhere. The gate is the scene object "parentGate", switched
@@ -9,6 +10,7 @@
 #include "engine/scene/Script.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,8 @@ public:
     void Ask(std::string url);
     /// Shows the card; the right answer ends the game.
     void AskToQuit();
+    /// Shows the card; the right answer runs `then` (opens the grown-ups' corner).
+    void AskThen(std::function<void()> then);
     /// A number button (its object is the argument).
     void Digit(SceneObject* key);
     /// The close button, or a tap beside the card: nothing opens.
@@ -43,7 +47,8 @@ private:
     std::array<int, kDigits> m_question{};
     int m_entered = 0;
     std::string m_url;
-    bool m_quit = false; ///< the right answer quits instead of opening m_url
+    bool m_quit = false;          ///< the right answer quits instead of opening m_url
+    std::function<void()> m_then; ///< or runs this
 };
 
 /// The word a grown-up reads for `digit` 0..9 ("zero" .. "nine").

@@ -1,5 +1,6 @@
 #include "frontend/SoundSetting.h"
 
+#include "core/Volumes.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneServices.h"
 
@@ -18,6 +19,7 @@ void setOn(SceneServices& services, bool on) {
 
 void apply(const SceneServices& services) {
     services.audio().setMuted(!isOn(services));
+    volumes::apply(services);
 }
 
 } // namespace pk::sound

@@ -260,6 +260,8 @@ void ServingScript::ResetCustomerPosition() {
     showCard(false);
     u().meshEnableDisable("lf_CoinsNotEnough", false);
     u().meshEnableDisable("lf_TimeOver", true);
+    u().SpriteEnableDisable("lf_CoinsNotEnoughPicture", false);
+    u().SpriteEnableDisable("lf_TimeOverPicture", true);
 }
 
 // --- The meal and the coins --------------------------------------------------------
@@ -445,6 +447,8 @@ void ServingScript::decideLevelResult() {
         u().playSound("wrong_s");
         u().meshEnableDisable("lf_CoinsNotEnough", true);
         u().meshEnableDisable("lf_TimeOver", false);
+        u().SpriteEnableDisable("lf_CoinsNotEnoughPicture", true);
+        u().SpriteEnableDisable("lf_TimeOverPicture", false);
         setMood("isSad");
         ResetEverything();
         return;

@@ -92,20 +92,22 @@ std::vector<std::string> sceneNames(const SceneLoader& loader) {
     return names;
 }
 
-std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::string& name) {
+std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::string& name,
+                                       const SceneVisitor& visit) {
     std::vector<std::string> problems;
     // Built and dropped again: loading runs no script, only builds the tree.
     Clock clock;
     try {
         std::unique_ptr<Scene> scene = loader.load(name, clock);
         eventProblems(*scene, inData(loader, "scenes/" + name + ".json"), problems);
+        if (visit) visit(*scene);
     } catch (const LoadError& e) {
         problems.push_back(inData(loader, e.what()));
     }
     return problems;
 }
 
-std::vector<std::string> sceneProblems(const SceneLoader& loader) {
+std::vector<std::string> sceneProblems(const SceneLoader& loader, const SceneVisitor& visit) {
     // Every scene file is built once: side by side, as the start waits for it.
     // Each has its own clock and tree; the loader and the registry are only read.
     std::vector<std::string> names = sceneNames(loader);
@@ -115,7 +117,7 @@ std::vector<std::string> sceneProblems(const SceneLoader& loader) {
         names.size(),
         [&](std::size_t i) {
             try {
-                found[i] = sceneProblems(loader, names[i]);
+                found[i] = sceneProblems(loader, names[i], visit);
             } catch (...) {
                 failed[i] = std::current_exception();
             }
@@ -130,11 +132,12 @@ std::vector<std::string> sceneProblems(const SceneLoader& loader) {
     return problems;
 }
 
-std::vector<std::string> checkStepNames(const ScriptRegistry& registry, const SceneLoader& loader) {
+std::vector<std::string> checkStepNames(const ScriptRegistry& registry, const SceneLoader& loader,
+                                        const SceneVisitor& visit) {
     std::vector<std::string> problems = dropRuleProblems(dropRules(), registry);
     for (std::string& p : scriptCallProblems(kScriptCalls, registry))
         problems.push_back(std::move(p));
-    for (std::string& p : sceneProblems(loader))
+    for (std::string& p : sceneProblems(loader, visit))
         problems.push_back(std::move(p));
     return problems;
 }

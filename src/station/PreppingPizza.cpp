@@ -4,6 +4,7 @@
 #include "core/Progress.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
+#include "engine/platform/TextTables.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptRegistry.h"
 #include "rules/Recipes.h"
@@ -152,7 +153,9 @@ void PreppingPizza::ketchupIconFunction() {
 
 Sequence PreppingPizza::ketchupIconAction() {
     if (progress::get(services().store(), progress::HintShown) == 0) {
-        co_await Guide("guide_t2", "Rub your finger on pizza to spread Ketchup");
+        co_await Guide(
+            "guide_t2",
+            services().texts().text("guide.ketchup", "Rub your finger on pizza to spread Ketchup"));
         onTaskComplete();
     }
     // The drop rules grow the ketchup while the pad is rubbed over the pizza.
@@ -184,7 +187,9 @@ Sequence PreppingPizza::cheeseIconAction() {
     if (customerWalkedOut()) co_return;
 
     if (progress::get(services().store(), progress::HintShown) == 0) {
-        co_await Guide("guide_t1", "Click vegetable and tap on pizza to add that vegetable");
+        co_await Guide("guide_t1", services().texts().text(
+                                       "guide.vegetables",
+                                       "Click vegetable and tap on pizza to add that vegetable"));
         co_await wait(1);
         // Only a whole cheese guide counts: a pizza left before this point hears
         // both guides again next time.

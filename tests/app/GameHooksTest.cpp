@@ -44,7 +44,7 @@ TEST_F(GameHooksTest, DumpListsEveryFieldInDeclaredOrder) {
     auto all = hooks.allFields();
     ASSERT_EQ(all.size(), GameManager::fields().size());
     EXPECT_EQ(all.front(), (std::pair<std::string, std::string>{"Raycast", "0"}));
-    EXPECT_EQ(all.back(), (std::pair<std::string, std::string>{"completeAdCount1", "0"}));
+    EXPECT_EQ(all.back(), (std::pair<std::string, std::string>{"playedSeconds", "0"}));
     EXPECT_EQ(all[37], (std::pair<std::string, std::string>{"prevCustomer", "-1"}));
 }
 

@@ -89,6 +89,7 @@ TEST(GameManager, FieldTableListsEveryFieldInDeclaredOrderWithItsType) {
         {"prevCustomer", &G::prevCustomer},
         {"completeAdCount", &G::completeAdCount},
         {"completeAdCount1", &G::completeAdCount1},
+        {"playedSeconds", &G::playedSeconds},
     };
     const auto& fields = GameManager::fields();
     ASSERT_EQ(fields.size(), expected.size());

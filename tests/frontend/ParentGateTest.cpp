@@ -88,6 +88,31 @@ TEST_F(GrownUpsGate, EachAskSpellsAFreshQuestionInWordsWithNoTicksLeftOver) {
     EXPECT_TRUE(opened.empty());
 }
 
+// The corner's way through: the right answer runs what was asked for, once, and
+// opens no page; a wrong one or a close drops it, so a later right answer to a
+// fresh question for a page does not open the corner.
+TEST_F(GrownUpsGate, TheRightAnswerRunsWhatWasAskedOnceAndAWrongOneDropsIt) {
+    int ran = 0;
+    gate->AskThen([&ran] { ++ran; });
+    ASSERT_TRUE(shown());
+    for (int place = 0; place < ParentGate::kDigits; ++place)
+        gate->Digit(&key(right(place)));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(shown());
+    gate->Digit(&key(right(0)));
+    EXPECT_EQ(ran, 1) << "a late tap on a closed card";
+
+    gate->AskThen([&ran] { ++ran; });
+    gate->Digit(&key(wrong(0)));
+    EXPECT_FALSE(shown());
+    ParentGate::openOutside(scene(), kPage);
+    for (int place = 0; place < ParentGate::kDigits; ++place)
+        gate->Digit(&key(right(place)));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(opened, std::vector<std::string>{kPage});
+}
+
 // Holding the first right key and sliding over the others is one touch that
 // never lifts on the key it began on: no number is entered at all.
 TEST_F(GrownUpsGate, AFingerHeldDownAndSlidOverTheRightKeysEntersNothing) {

@@ -241,6 +241,8 @@ private:
         SceneObject& failed = make("LevelFailedPrompt");
         for (const char* t : {"lf_CoinsNotEnough", "lf_TimeOver"})
             make(t, &failed).textMesh = TextMesh{};
+        for (const char* p : {"lf_CoinsNotEnoughPicture", "lf_TimeOverPicture"})
+            make(p, &failed).sprite = Sprite{};
         failed.setActive(false);
         s.LevelPassedPrompt = &passed;
         s.LevelFailedPrompt = &failed;

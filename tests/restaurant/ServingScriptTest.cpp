@@ -231,6 +231,8 @@ TEST_F(LevelResult, TooFewCoinsFailTheLevelWithTheCoinsMessageAndResetAgain) {
     EXPECT_FALSE(passedCard());
     EXPECT_TRUE(scene().find("lf_CoinsNotEnough").textMesh->visible);
     EXPECT_FALSE(scene().find("lf_TimeOver").textMesh->visible);
+    EXPECT_TRUE(scene().find("lf_CoinsNotEnoughPicture").sprite->visible) << "its picture too";
+    EXPECT_FALSE(scene().find("lf_TimeOverPicture").sprite->visible);
     EXPECT_TRUE(animatorBool("Body", "isSad"));
     EXPECT_EQ(gm().failedAdCount1, 1);
     EXPECT_EQ(progress::get(engine.store(), progress::LevelCompletedNo), 0);
@@ -476,6 +478,8 @@ TEST_F(TimeOut, TheTickStartsAtTwentySecondsAndTheCustomerLeavesOnceAfterTheTime
     EXPECT_TRUE(serving().LevelFailedPrompt->activeSelf());
     EXPECT_TRUE(scene().find("lf_TimeOver").textMesh->visible);
     EXPECT_FALSE(scene().find("lf_CoinsNotEnough").textMesh->visible);
+    EXPECT_TRUE(scene().find("lf_TimeOverPicture").sprite->visible) << "its picture too";
+    EXPECT_FALSE(scene().find("lf_CoinsNotEnoughPicture").sprite->visible);
     EXPECT_EQ(gm().customerCount, 1) << "a time-out keeps the level's counters";
     EXPECT_EQ(gm().earnedCoinsInLevel, 30);
     for (const std::string& c : test::kCustomers) {

@@ -93,7 +93,7 @@ const std::vector<ClipKind>& clipKinds() {
         {"cooking3_s", Bed},      {"music_s", Music},      {"tts1", Praise},
         {"tts2", Praise},         {"tts3", Praise},        {"tts4", Praise},
         {"tts5", Praise},         {"tts6", Praise},        {"tts7", Praise},
-        {"guide_t1", Guide},      {"guide_t2", Guide},
+        {"guide_t1", Guide},      {"guide_t2", Guide},     {"breakTime", Guide},
     };
     return table;
 }

@@ -2,8 +2,14 @@
 // at build time. Voice lines are spoken by espeak-ng when the build found it,
 // and are short melodies otherwise, so a build never fails for want of it.
 //
-//   gen-sounds OUT_DIR [--espeak PATH]
+// With --texts (the game's data/lang), every other language's voice lines go to
+// OUT_DIR/<language>/, spoken by that language's voice (none without espeak-ng:
+// the game then plays the English clips); --english-only speaks only English's
+// (the page, whose download they would triple as WAV files).
+//
+//   gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR] [--english-only]
 
+#include "Languages.h"
 #include "Loudness.h"
 #include "Recipes.h"
 #include "Synth.h"
@@ -18,6 +24,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -38,10 +46,11 @@ std::string script(const VoiceLine& line) {
 }
 
 // Runs espeak-ng without a shell, so the sentence needs no quoting.
-bool speak(const std::string& espeak, const VoiceLine& line, const std::string& wav) {
+bool speak(const std::string& espeak, const VoiceLine& line, const std::string& wav,
+           const std::string& voice) {
     // A clear, friendly voice, a little higher than the default.
-    std::vector<std::string> args = {
-        espeak, "-v", "en-us+f3", "-s", std::to_string(line.wordsPerMinute), "-p", "60", "-w", wav};
+    std::vector<std::string> args = {espeak, "-v", voice, "-s", std::to_string(line.wordsPerMinute),
+                                     "-p",   "60", "-w",  wav};
     if (!line.phrased.empty()) args.push_back("-m");
     args.push_back(script(line));
     std::vector<char*> argv;
@@ -77,9 +86,9 @@ void matchVoice(Samples& s) {
 // espeak-ng's file, made to sit with the other clips: the silence around the
 // words trimmed, soft edges.
 std::optional<Samples> spoken(const std::string& espeak, const VoiceLine& line,
-                              const fs::path& scratch) {
+                              const fs::path& scratch, const std::string& voice = "en-us+f3") {
     std::string raw = (scratch / (line.name + ".raw.wav")).string();
-    if (!speak(espeak, line, raw)) return std::nullopt;
+    if (!speak(espeak, line, raw, voice)) return std::nullopt;
     std::optional<Samples> s = readWav(raw);
     std::error_code ec;
     fs::remove(raw, ec);
@@ -100,19 +109,33 @@ std::optional<Samples> spoken(const std::string& espeak, const VoiceLine& line,
     return s;
 }
 
+struct LanguageResult {
+    int voiced = 0;
+    bool failed = false;
+    std::string messages;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gen-sounds OUT_DIR [--espeak PATH]\n");
+        std::fprintf(
+            stderr,
+            "usage: gen-sounds OUT_DIR [--espeak PATH] [--texts LANG_DIR] [--english-only]\n");
         return 2;
     }
     fs::path out = argv[1];
     std::string espeak;
+    std::string texts;
+    bool englishOnly = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--espeak" && i + 1 < argc) {
             espeak = argv[++i];
+        } else if (a == "--texts" && i + 1 < argc) {
+            texts = argv[++i];
+        } else if (a == "--english-only") {
+            englishOnly = true;
         } else {
             std::fprintf(stderr, "gen-sounds: unknown argument '%s'\n", a.c_str());
             return 2;
@@ -142,7 +165,18 @@ int main(int argc, char** argv) {
     int voiced = 0;
     // The voice lines espeak-ng spoke, for the sound report (a melody has no speaking rate).
     std::ofstream spokenList(out / ".spoken", std::ios::trunc);
-    const auto& lines = voiceLines();
+    std::vector<VoiceLine> lines = voiceLines();
+    std::vector<SpokenLanguage> languages;
+    if (!texts.empty()) {
+        try {
+            for (VoiceLine& l : extraEnglishLines(texts))
+                lines.push_back(std::move(l));
+            if (!espeak.empty() && !englishOnly) languages = spokenLanguages(texts);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "gen-sounds: %s\n", e.what());
+            return 1;
+        }
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::optional<Samples> s;
         if (!espeak.empty()) s = spoken(espeak, lines[i], out);
@@ -155,6 +189,52 @@ int main(int argc, char** argv) {
         matchVoice(*s);
         if (!save(lines[i].name, *s)) return 1;
     }
+    // Another language's line that cannot be spoken is left out: the game
+    // plays the English one in its place. Three languages at a time: matching
+    // the loudness is most of the work.
+    auto speakLanguage = [&espeak, &out](const SpokenLanguage& lang) {
+        LanguageResult r;
+        std::error_code err;
+        fs::path dir = out / lang.code;
+        fs::create_directories(dir, err);
+        for (const VoiceLine& line : lang.lines) {
+            std::optional<Samples> s = spoken(espeak, line, dir, lang.voice);
+            fs::path file = dir / (line.name + ".wav");
+            if (!s) {
+                r.messages +=
+                    "gen-sounds: " + lang.code + ": '" + line.name + "' could not be spoken\n";
+                fs::remove(file, err);
+                continue;
+            }
+            matchVoice(*s);
+            if (!writeWav(file.string(), *s)) {
+                r.messages += "gen-sounds: cannot write " + file.string() + "\n";
+                r.failed = true;
+                return r;
+            }
+            ++r.voiced;
+        }
+        return r;
+    };
+    int otherVoiced = 0;
+    constexpr std::size_t kAtOnce = 3;
+    for (std::size_t from = 0; from < languages.size(); from += kAtOnce) {
+        std::vector<std::future<LanguageResult>> running;
+        for (std::size_t i = from; i < std::min(languages.size(), from + kAtOnce); ++i)
+            running.push_back(
+                std::async(std::launch::async, speakLanguage, std::cref(languages[i])));
+        bool failed = false;
+        for (auto& f : running) {
+            LanguageResult r = f.get();
+            std::fputs(r.messages.c_str(), stderr);
+            otherVoiced += r.voiced;
+            failed = failed || r.failed;
+        }
+        if (failed) return 1;
+    }
+    if (!languages.empty())
+        std::printf("gen-sounds: %d voice lines in %zu other languages\n", otherVoiced,
+                    languages.size());
     if (!espeak.empty() && voiced < int(lines.size()))
         std::fprintf(stderr,
                      "gen-sounds: espeak-ng failed for %d voice line(s); melodies instead\n",

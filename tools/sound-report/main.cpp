@@ -168,6 +168,40 @@ void checkTapsWithChimes(const std::map<std::string, Clip>& clips, Misses& misse
     std::printf("\ntaps and thuds with chimes: loudest pair %s, %.1f dBFS\n", pair.c_str(), worst);
 }
 
+// The other languages' voice lines (<dir>/<language>/<clip>.wav) meet the
+// targets of the English clips they stand in for.
+void checkLanguages(const fs::path& dir, float reference, Misses& misses) {
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_directory()) folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    if (folders.empty()) return;
+    std::printf("\nother languages' voice lines:\n");
+    for (const fs::path& folder : folders) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".wav") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string clip = file.stem().string();
+            const std::string name = folder.filename().string() + "/" + clip;
+            auto row = std::find_if(clipKinds().begin(), clipKinds().end(),
+                                    [&](const ClipKind& k) { return k.name == clip; });
+            std::optional<Samples> s = readWav(file.string());
+            if (row == clipKinds().end() || !s || s->data.empty()) {
+                misses.add(name + ": no English clip of that name, or unreadable");
+                continue;
+            }
+            ClipKind kind{name, row->kind};
+            Clip c{&kind, std::move(*s), {}};
+            c.m = pk::report::measure(c.wav.data, c.wav.rate, false);
+            std::printf("  %-18s %5.2f s %6.1f dBFS peak %6.1f LUFS\n", name.c_str(), c.m.seconds,
+                        c.m.peak, c.m.loudness);
+            checkClip(c, reference, misses);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +247,7 @@ int main(int argc, char** argv) {
         checkClip(it->second, reference, misses);
     }
     if (clips.count(kPraiseChime)) checkVoices(clips, spokenLines(dir), misses);
+    checkLanguages(dir, reference, misses);
     checkTapsWithChimes(clips, misses);
 
     if (misses.lines().empty()) {

@@ -4,6 +4,8 @@
 # from the WAVs by ./web build) and the font.
 set(PK_WEB_SOUNDS "" CACHE PATH "the generated sound clips to package")
 set(PK_WEB_FONT "" CACHE FILEPATH "the font file to package, at the same path")
+# The letters the font lacks (Cyrillic, Turkish's ğ) come from this one, packaged likewise.
+set(PK_WEB_FALLBACK_FONT "" CACHE FILEPATH "the stand-in font to package, at the same path")
 if(NOT PK_WEB_SOUNDS OR NOT PK_WEB_FONT)
   message(FATAL_ERROR "the browser build needs PK_WEB_SOUNDS and PK_WEB_FONT (./web build sets them)")
 endif()
@@ -27,6 +29,10 @@ target_link_options(pizza-kitchen PRIVATE
   "SHELL:--preload-file ${PK_WEB_SOUNDS}@/sounds"
   "SHELL:--exclude-file ${PK_WEB_SOUNDS}/.generated"
   "SHELL:--preload-file ${PK_WEB_FONT}@${PK_WEB_FONT}")
+if(PK_WEB_FALLBACK_FONT AND NOT PK_WEB_FALLBACK_FONT STREQUAL PK_WEB_FONT)
+  target_link_options(pizza-kitchen PRIVATE
+    "SHELL:--preload-file ${PK_WEB_FALLBACK_FONT}@${PK_WEB_FALLBACK_FONT}")
+endif()
 set_property(TARGET pizza-kitchen APPEND PROPERTY LINK_DEPENDS
              ${web}/pre.js ${web}/shell.html ${CMAKE_SOURCE_DIR}/src/engine/platform/web/library.js)
 # The package is made at link time: a changed scene, picture or clip links again.

@@ -223,6 +223,15 @@ Seen evaluate(const Condition& c, const Context& x) {
             if (!o.sound) return unknown("'" + o.name() + "' has no sound");
             return known(o.sound->playing, o.sound->playing ? "playing" : "not playing");
         });
+    case CK::SoundFile:
+        return forObjects(c, x, [&](const SceneObject& o) {
+            if (!o.sound) return unknown("'" + o.name() + "' has no sound");
+            const std::string file = x.engine.audio().fileOf(o);
+            if (file.empty()) return unknown("'" + o.name() + "' has not started a clip");
+            const bool ends = file.size() >= c.text.size() &&
+                              file.compare(file.size() - c.text.size(), c.text.size(), c.text) == 0;
+            return known(ends, "file " + quoted(file));
+        });
     case CK::Volume:
         return forObjects(c, x, [&](const SceneObject& o) {
             if (!o.sound) return unknown("'" + o.name() + "' has no sound");

@@ -44,6 +44,10 @@ std::vector<Token> tokenize(std::string_view line, int lineNo) {
                 }
                 if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\'))
                     d = line[i++];
+                else if (d == '\\' && i < line.size() && line[i] == 'n') {
+                    d = '\n'; // a text of two lines
+                    ++i;
+                }
                 t.text += d;
             }
             if (!closed) throw ScriptError(lineNo, "unterminated quote");
@@ -186,6 +190,7 @@ const std::map<std::string, CondForm, std::less<>>& condForms() {
         {"order", {CK::Order, 2, 0, "order NAME N"}},
         {"text", {CK::Text, 2, 0, "text NAME \"T\""}},
         {"sound", {CK::Sound, 1, 0, "sound NAME"}},
+        {"soundfile", {CK::SoundFile, 2, 0, "soundfile NAME \"END\""}},
         {"volume", {CK::Volume, 2, 1, "volume NAME V [EPS]"}},
         {"log", {CK::Log, 1, 0, "log \"TEXT\""}},
         {"logcount", {CK::LogCount, 3, 0, "logcount \"TEXT\" OP N"}},
@@ -275,6 +280,7 @@ Condition parseCondition(Tokens t, int line) {
         c.numbers.push_back(static_cast<double>(a.integer(1)));
         break;
     case CK::Text:
+    case CK::SoundFile:
         c.names = a.names(0);
         c.text = a.text(1);
         break;

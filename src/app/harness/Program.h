@@ -37,6 +37,7 @@ struct Condition {
         Order,
         Text,
         Sound,
+        SoundFile, ///< the file a sound source last started from ends so
         Volume,
         Log,
         LogCount,

@@ -71,7 +71,7 @@ void Audio::playOneShot(SceneObject& o) {
         return;
     }
     SoundGroup group = kindOf(s.clip).group;
-    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, group), group};
+    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, group, s.clip), group};
     m_output->start(shot.id, m_folder.pathOf(s.clip), 0, false, shot.gain);
     m_oneShots.push_back(shot);
     started(s.clip, group);
@@ -98,6 +98,11 @@ void Audio::resume(SceneObject& o) {
 bool Audio::playing(const SceneObject& o) const {
     const SoundSource& s = sourceOf(o);
     return s.playing && !s.paused;
+}
+
+std::string Audio::fileOf(const SceneObject& o) const {
+    auto it = m_lastFiles.find(o.id());
+    return it == m_lastFiles.end() ? std::string() : it->second;
 }
 
 float Audio::position(const SceneObject& o) const {
@@ -133,8 +138,11 @@ void Audio::resumeAll() {
 
 // --- The mix -------------------------------------------------------------------------
 
-float Audio::gainOf(float volume, SoundGroup g) const {
-    return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(g);
+float Audio::gainOf(float volume, SoundGroup g, const std::string& clip) const {
+    if (m_muted) return 0;
+    // The mix's group gain, then the grown-ups' choice for the clip's kind.
+    const float own = std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(g);
+    return m_clipGain ? own * std::clamp(finiteOr(m_clipGain(clip), 1), 0.0f, 1.0f) : own;
 }
 
 SoundKind Audio::kindOf(const std::string& clip) const {
@@ -282,7 +290,7 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
     bool fresh = !v || v->clip != s.clip || v->loop != s.loop ||
                  std::abs(v->position - s.position) > kSeekTolerance;
     SoundKind kind = v && v->clip == s.clip ? v->kind : kindOf(s.clip);
-    float gain = gainOf(s.volume, kind.group);
+    float gain = gainOf(s.volume, kind.group, s.clip);
     if (fresh && kind.group == SoundGroup::Voice && mustWait(o.id(), kind)) {
         // Held where it is until the voice is free; the part says it plays.
         if (v) silenceMain(o.id());
@@ -300,7 +308,9 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
         // New, restarted, moved or changed: the output starts where the part says.
         m_waiting.erase(o.id());
         VoiceId id = v ? v->id : m_nextVoice++;
-        m_output->start(id, m_folder.pathOf(s.clip), s.position, s.loop, gain);
+        std::string file = m_folder.pathOf(s.clip);
+        m_output->start(id, file, s.position, s.loop, gain);
+        m_lastFiles[o.id()] = std::move(file);
         v = &m_voices[o.id()];
         *v = Voice{id, s.clip, *length, s.loop, false, s.position, gain, true, kind, s.volume};
         started(s.clip, kind.group);
@@ -325,7 +335,7 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
 
 void Audio::applyGains() {
     for (auto& [object, v] : m_voices) {
-        float gain = gainOf(v.volume, v.kind.group);
+        float gain = gainOf(v.volume, v.kind.group, v.clip);
         if (gain == v.gain) continue;
         m_output->setGain(v.id, gain);
         v.gain = gain;
@@ -337,7 +347,8 @@ void Audio::answerTouch() {
     if (!std::exchange(m_touched, false) || answered || m_touchClip.empty()) return;
     std::optional<float> length = m_folder.length(m_touchClip);
     if (!length) return;
-    OneShot shot{m_nextVoice++, 0, *length, 0, gainOf(m_touchVolume, SoundGroup::Effects)};
+    OneShot shot{m_nextVoice++, 0, *length, 0,
+                 gainOf(m_touchVolume, SoundGroup::Effects, m_touchClip)};
     m_output->start(shot.id, m_folder.pathOf(m_touchClip), 0, false, shot.gain);
     m_loose.push_back(shot);
     started(m_touchClip, SoundGroup::Effects);
@@ -365,7 +376,7 @@ void Audio::updateOneShots(Scene& scene, float seconds) {
         SceneObject* o = scene.byId(shot.object);
         if (o && o->sound && !m_allPaused) shot.position += seconds;
         if (o && o->sound && shot.position < shot.length) {
-            float gain = gainOf(o->sound->volume, shot.group);
+            float gain = gainOf(o->sound->volume, shot.group, o->sound->clip);
             if (gain != shot.gain) m_output->setGain(shot.id, shot.gain = gain);
             return false;
         }

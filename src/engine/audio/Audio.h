@@ -66,6 +66,16 @@ public:
     /// Seconds of the clip from its file; nullopt when there is no such clip.
     std::optional<float> clipLength(const std::string& clip) const { return m_folder.length(clip); }
     const SoundFolder& folder() const { return m_folder; }
+    /// How loud each clip plays over its source's own volume, 0..1, asked as
+    /// sources play (the grown-ups' music, effects and voice volumes); none: 1.
+    void setClipGain(std::function<float(const std::string& clip)> gain) {
+        m_clipGain = std::move(gain);
+    }
+    /// Spoken lines in this language from now on (SoundFolder::setLanguage).
+    void setLanguage(const std::string& code) { m_folder.setLanguage(code); }
+    /// The file the source's clip was last started from (kept after it ends);
+    /// empty before it started.
+    std::string fileOf(const SceneObject& o) const;
 
     // --- The mix ---
     /// Says which group each clip is in (everything is an effect without one).
@@ -140,7 +150,7 @@ private:
     void updateLoose(float seconds);
     void silence(std::uint64_t object);     ///< the source and its one-shots
     void silenceMain(std::uint64_t object); ///< the source only
-    float gainOf(float volume, SoundGroup g) const;
+    float gainOf(float volume, SoundGroup g, const std::string& clip) const;
     SoundKind kindOf(const std::string& clip) const;
     /// Whether a voice line of `kind` for `object` must wait (or be dropped) now.
     bool mustWait(std::uint64_t object, const SoundKind& kind) const;
@@ -151,6 +161,8 @@ private:
     SoundFolder m_folder;
     std::unique_ptr<AudioOutput> m_output;
     std::unordered_map<std::uint64_t, Voice> m_voices; ///< by object id
+    std::function<float(const std::string&)> m_clipGain;
+    std::unordered_map<std::uint64_t, std::string> m_lastFiles; ///< by object id, for fileOf
     std::vector<OneShot> m_oneShots;
     std::unordered_set<std::uint64_t> m_awoken; ///< objects whose playOnAwake was applied
     std::set<std::string> m_warned;

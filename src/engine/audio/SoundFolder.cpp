@@ -27,22 +27,36 @@ std::string SoundFolder::defaultDir() {
     return nextToProgram;
 }
 
+void SoundFolder::setLanguage(const std::string& code) {
+    const bool plain = !code.empty() && code.size() <= 8 &&
+                       code.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+    m_language = plain ? code : std::string();
+}
+
 std::string SoundFolder::pathOf(const std::string& clip) const {
-    // A folder packed for a page or a phone holds Ogg Vorbis clips, a sixth of WAV's size.
-    auto it = m_paths.find(clip);
+    auto it = m_paths.find(m_language + "/" + clip);
     if (it != m_paths.end()) return it->second;
-    std::string path = m_dir + "/" + clip + ".ogg";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) path = m_dir + "/" + clip + ".wav";
-    return m_paths.emplace(clip, std::move(path)).first->second;
+    // A folder packed for a page or a phone holds Ogg Vorbis clips, a sixth of WAV's size.
+    auto existing = [](const std::string& stem) -> std::string {
+        std::error_code ec;
+        for (const char* ext : {".ogg", ".wav"})
+            if (std::filesystem::is_regular_file(stem + ext, ec)) return stem + ext;
+        return {};
+    };
+    std::string path;
+    if (!m_language.empty()) path = existing(m_dir + "/" + m_language + "/" + clip);
+    if (path.empty()) path = existing(m_dir + "/" + clip);
+    if (path.empty()) path = m_dir + "/" + clip + ".wav";
+    return m_paths.emplace(m_language + "/" + clip, std::move(path)).first->second;
 }
 
 const WavFacts* SoundFolder::facts(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
     if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return nullptr;
-    auto it = m_facts.find(clip);
+    // By the file found: the same clip in another language is another file.
+    const std::string path = pathOf(clip);
+    auto it = m_facts.find(path);
     if (it == m_facts.end()) {
-        const std::string path = pathOf(clip);
         WavFacts facts;
         if (path.ends_with(".ogg")) {
             std::error_code ec;
@@ -52,7 +66,7 @@ const WavFacts* SoundFolder::facts(const std::string& clip) const {
         } else {
             facts = readWav(path);
         }
-        it = m_facts.emplace(clip, std::move(facts)).first;
+        it = m_facts.emplace(path, std::move(facts)).first;
     }
     return &it->second;
 }

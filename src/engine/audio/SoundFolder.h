@@ -1,6 +1,7 @@
 #pragma once
 // Where the generated sound clips live (<folder>/<clip>.wav, or <clip>.ogg in a
-// folder packed for a page) and how long each one is. The build writes them to
+// folder packed for a page; a spoken line in <folder>/<language>/ for the
+// language in use) and how long each one is. The build writes them to
 // build/<preset>/sounds/, next to the game; PK_SOUNDS_DIR points the game
 // elsewhere. Not a loader: the mixer loads.
 
@@ -21,7 +22,12 @@ public:
     static std::string defaultDir();
 
     const std::string& dir() const { return m_dir; }
-    /// The clip's .ogg file when the folder has one, else its .wav (found once per clip).
+    /// The language whose spoken lines stand in for the folder's own ("es");
+    /// empty, or a code that is not a plain name, for none.
+    void setLanguage(const std::string& code);
+    const std::string& language() const { return m_language; }
+    /// The language's file of the clip when there is one, else the folder's; in
+    /// either, its .ogg when there is one, else its .wav (found once per clip).
     std::string pathOf(const std::string& clip) const;
     /// Seconds of the clip from its file's header (read once); nullopt when it
     /// is missing or damaged.
@@ -34,8 +40,9 @@ private:
     const WavFacts* facts(const std::string& clip) const;
 
     std::string m_dir;
-    mutable std::map<std::string, WavFacts, std::less<>> m_facts;
-    mutable std::map<std::string, std::string, std::less<>> m_paths;
+    std::string m_language;
+    mutable std::map<std::string, WavFacts, std::less<>> m_facts;    // by path
+    mutable std::map<std::string, std::string, std::less<>> m_paths; // by language/clip
 };
 
 } // namespace pk

@@ -63,17 +63,20 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontFile, CacheB
         log::error("no font found (install fonts-comic-neue or set 'font'); texts are not drawn");
         return;
     }
-    m_font.reset(TTF_OpenFont(fontFile.c_str(), 32));
-    if (!m_font)
+    std::vector<std::string> files{fontFile};
+    for (std::string& f : fallbackFonts())
+        if (f != fontFile) files.push_back(std::move(f));
+    m_fonts = std::make_unique<FontStack>(files);
+    if (!m_fonts->ok()) {
         log::error("cannot open font " + fontFile + ": " + TTF_GetError() +
                    "; texts are not drawn");
-    else
-        m_fontSize = 32;
+        m_fonts.reset();
+    }
 }
 
 TextCache::~TextCache() {
     m_entries.clear();
-    m_font.reset();
+    m_fonts.reset();
 }
 
 int TextCache::pixelSizeFor(float pixels) {
@@ -82,19 +85,17 @@ int TextCache::pixelSizeFor(float pixels) {
 }
 
 const Art* TextCache::text(const std::string& text, int pixelSize, SDL_Color color) {
-    if (!m_font || text.empty()) return nullptr;
+    if (!m_fonts || text.empty()) return nullptr;
     int size = pixelSizeFor(static_cast<float>(pixelSize));
     char tag[32];
     std::snprintf(tag, sizeof tag, "%d:%02x%02x%02x\x1f", size, color.r, color.g, color.b);
     std::string key = tag + text;
     if (Entry* found = m_entries.find(key)) return found->art.texture ? &found->art : nullptr;
-    if (m_fontSize != size && TTF_SetFontSize(m_font.get(), size) == 0) m_fontSize = size;
     Entry e;
     e.art.key = key;
     // Coloured here rather than tinted when drawn: the software back end
     // copies an untinted texture several times faster.
-    SurfacePtr raw(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(),
-                                                  SDL_Color{color.r, color.g, color.b, 255}, 0));
+    SurfacePtr raw = m_fonts->render(text, size, SDL_Color{color.r, color.g, color.b, 255});
     if (raw) {
         e.pixels = converted(raw.get());
         if (e.pixels) {

@@ -1,11 +1,13 @@
 #pragma once
 // Text ready to draw: the rounded font found once (the `font` setting, else
-// Comic Neue, else DejaVu Sans), each text rendered at the pixel size it is
-// drawn at, in its colour, cached per (text, size, colour).
+// Comic Neue, else DejaVu Sans), with DejaVu Sans for the letters it lacks, each
+// text rendered at the pixel size it is drawn at, in its colour, cached per
+// (text, size, colour).
 // Not layout: a text is one block, lines split only at '\n'.
 
 #include "engine/render/ArtCache.h"
 #include "engine/render/BudgetedMap.h"
+#include "engine/render/FontStack.h"
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
@@ -38,7 +40,7 @@ public:
     SDL_Surface* pixels(const Art& art);
     /// The same size as text() would draw it at, without rendering it.
     static int pixelSizeFor(float pixels);
-    bool hasFont() const { return m_font != nullptr; }
+    bool hasFont() const { return m_fonts && m_fonts->ok(); }
 
     void endFrame();
     void clear() { m_entries.clear(); }
@@ -57,8 +59,7 @@ private:
 
     Library m_library; // first in, last out: fonts close before TTF_Quit
     SDL_Renderer* m_renderer;
-    FontPtr m_font;
-    int m_fontSize = 0;
+    std::unique_ptr<FontStack> m_fonts;
     std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
     BudgetedMap<Entry> m_entries;
     int m_frames = 0;

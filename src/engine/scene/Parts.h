@@ -49,6 +49,10 @@ struct TextMesh {
     float size = 0.5f;   ///< letter height in world units
     Color color{0.29f, 0.17f, 0.11f, 1};
     int order = 0;
+    /// The text table's key the text comes from ("digit.*": whichever digit a
+    /// script puts there); empty for a text that is not words (a count).
+    std::string key{};
+    float box = 0; ///< the widest it may be, in world units (0: not checked)
 };
 
 /// Text drawn in screen space above the world (an interface element).
@@ -57,6 +61,8 @@ struct UiText {
     bool visible = true;
     float size = 0.5f; ///< letter height in units of the 12.8 x 7.2 design area
     Color color{0.29f, 0.17f, 0.11f, 1};
+    std::string key{}; ///< as for TextMesh
+    float box = 0;     ///< as for TextMesh
 };
 
 /// A bar or picture revealed from one side by `amount` 0..1 (an interface element).

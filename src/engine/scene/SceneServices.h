@@ -1,7 +1,7 @@
 #pragma once
 // What a running scene may ask of the engine that runs it: game time's scale,
-// the next scene, the progress store, the settings, the sound, the random draws
-// and this frame's pointer. Scripts reach it through their own scene
+// the next scene, the progress store, the settings, the sound, the words, the
+// random draws and this frame's pointer. Scripts reach it through their own scene
 // (`scene().services()`), never through a global. The engine implements it.
 
 #include <string>
@@ -12,6 +12,7 @@ class Audio;
 class ProgressStore;
 class Random;
 class Settings;
+class TextTables;
 struct PointerEvent;
 
 class SceneServices {
@@ -27,6 +28,8 @@ public:
     virtual ProgressStore& store() const = 0;
     virtual const Settings& settings() const = 0;
     virtual Audio& audio() const = 0;
+    /// The words in every language and the one in use.
+    virtual TextTables& texts() const = 0;
     virtual Random& random() const = 0;
     /// The pointer as this frame's input step left it (held or not).
     virtual const PointerEvent& pointerEvent() const = 0;

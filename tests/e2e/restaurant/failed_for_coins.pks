@@ -17,6 +17,8 @@ until active LevelFailedPrompt 6
 expect log "LevelFailed"
 expect visible lf_CoinsNotEnough
 expect not visible lf_TimeOver
+expect visible lf_CoinsNotEnoughPicture
+expect not visible lf_TimeOverPicture
 expect not active LevelPassedPrompt
 expect field failedAdCount1 = 1
 expect log "test ad shown: static"

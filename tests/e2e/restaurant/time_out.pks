@@ -33,6 +33,7 @@ call close_ad
 until active LevelFailedPrompt 4
 expect visible lf_TimeOver
 expect not visible lf_CoinsNotEnough
+expect visible lf_TimeOverPicture
 expect not active LevelPassedPrompt
 expect pos cat -6.9 1.27 0
 expect pos dog -6.9 1.27 0

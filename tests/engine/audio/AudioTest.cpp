@@ -651,5 +651,36 @@ TEST(MixerOutput, StopsFadeOutAndLoopsFadeIn) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// A spoken line comes from the language's folder when it has the clip, else
+// from the folder's own; the grown-ups' gain by clip scales the source's volume.
+TEST_F(Sounds, SpokenClipsComeFromTheLanguageInUseAndGainsScaleByClip) {
+    fs::create_directories(clips.dir / "es");
+    writeWav(clips.dir / "es" / "one.wav", 0.5f);
+    audio->setLanguage("es");
+    SceneObject& praise = source("tts1", "one");
+    SceneObject& chime = source("task_s", "half");
+    audio->play(praise);
+    audio->play(chime);
+    frames(1);
+    EXPECT_EQ(audio->fileOf(praise), (clips.dir / "es" / "one.wav").string());
+    EXPECT_EQ(audio->fileOf(chime), (clips.dir / "half.wav").string()) << "no Spanish one";
+    frames(40);
+    EXPECT_FALSE(audio->playing(praise)) << "the Spanish clip's own length (0.5 s)";
+    EXPECT_EQ(audio->fileOf(praise), (clips.dir / "es" / "one.wav").string()) << "kept after";
+    for (const char* code : {"../es", "", "es/.."}) {
+        audio->setLanguage(code);
+        EXPECT_EQ(audio->folder().pathOf("one"), (clips.dir / "one.wav").string()) << code;
+    }
+    audio->setClipGain([](const std::string& clip) { return clip == "one" ? 0.5f : 1.0f; });
+    praise.sound->volume = 0.8f;
+    audio->play(praise);
+    frames(1);
+    ASSERT_EQ(calls.back().what, "start");
+    audio->setClipGain([](const std::string&) { return 0.25f; });
+    frames(1);
+    EXPECT_EQ(calls.back().what, "gain");
+    EXPECT_FLOAT_EQ(calls.back().value, 0.8f * 0.25f);
+}
+
 } // namespace
 } // namespace pk

@@ -68,6 +68,8 @@ void readSprite(Load& load, Keys& k, SceneObject& o) {
 // The keys a world text and an interface text share.
 template <class Text> void readTextKeys(Keys& p, Text& t) {
     p.read("text", t.text);
+    p.read("key", t.key);
+    readNotNegative(p, "box", t.box);
     p.read("visible", t.visible);
     readNotNegative(p, "size", t.size);
     p.read("color", t.color);
