@@ -7,6 +7,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/scene/ScriptRegistry.h"
 
+#include "DataIndexFile.h"
 #include "Shell.h"
 
 #include <gtest/gtest.h>
@@ -132,9 +133,11 @@ public:
     std::string dir() const { return m_dir.string(); }
     void copyScene(const std::string& from) const {
         fs::copy_file(from, m_dir / "scenes" / fs::path(from).filename());
+        test::writeDataIndex(m_dir);
     }
     void writeScene(const std::string& name, const std::string& text) const {
         std::ofstream(m_dir / "scenes" / (name + ".json")) << text;
+        test::writeDataIndex(m_dir);
     }
 
 private:
