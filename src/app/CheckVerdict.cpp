@@ -102,10 +102,11 @@ std::string CheckVerdict::runningProgram() {
     if (dladdr(reinterpret_cast<void*>(&CheckVerdict::runningProgram), &info) && info.dli_fname)
         return info.dli_fname;
     return {};
-#endif
+#else
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : exe.string();
+#endif
 }
 
 } // namespace pk
