@@ -164,6 +164,17 @@ struct EventProbe : Script {
     void Blink() {}
 };
 
+// The scenes to check are those the folder's index names: without one the check
+// cannot know them, and says so rather than passing on nothing checked.
+TEST_F(StepCheck, ADataFolderWithoutAnIndexStopsTheCheckWithALineNamingIt) {
+    ScratchGameData data;
+    data.copyScene(kSource + "/data/scenes/Splash.json");
+    fs::remove(fs::path(data.dir()) / "index.json");
+    SceneLoader loader(data.dir(), registry);
+    const std::string problems = lines(sceneProblems(loader));
+    EXPECT_TRUE(problems.starts_with(data.dir() + "/index.json: cannot be read")) << problems;
+}
+
 TEST_F(StepCheck, AnAnimationEventNoScriptOfItsObjectHasNamesTheFileObjectAndKey) {
     registry.add<EventProbe>("StepCheckEventProbe").method("Blink", &EventProbe::Blink);
     ScratchGameData data;
