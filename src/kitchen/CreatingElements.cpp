@@ -39,7 +39,7 @@ float& zoomOf(SceneObject& camera) {
 
 void CreatingElements::start() {
     services().setTimeScale(kKitchenTimeScale);
-    Script::start(Main(), "Main");
+    PK_START(Main());
 }
 
 Sequence CreatingElements::Main() {
@@ -61,7 +61,7 @@ void CreatingElements::PlayDialogueYesFunction() {
     u().buttonEnableDisable("yesBtn", false);
     u().buttonEnableDisable("noBtn", false);
     u().changePosition3d("PlayDialogue", -9.5f, 0, 0);
-    Script::start(MoveInObjects(), "MoveInObjects");
+    PK_START(MoveInObjects());
 }
 
 void CreatingElements::PlayDialogueNoFunction() {
