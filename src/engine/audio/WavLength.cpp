@@ -55,9 +55,9 @@ std::string formatDamage(const Format& f) {
 WavFacts readWav(const std::string& path) {
     WavFacts facts;
     // Through the data door (an app's clips are packed assets), then read as a stream.
-    std::optional<std::string> bytes = readDataFile(path);
-    if (!bytes) return facts;
-    std::istringstream in(std::move(*bytes), std::ios::binary);
+    std::optional<std::string> file = readDataFile(path);
+    if (!file) return facts;
+    std::istringstream in(std::move(*file), std::ios::binary);
     facts.found = true;
     auto damaged = [&facts](std::string why) {
         facts.damage = std::move(why);
