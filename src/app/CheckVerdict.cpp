@@ -1,10 +1,15 @@
 #include "app/CheckVerdict.h"
 
-#include <algorithm>
+#include "engine/data/DataIndex.h"
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <vector>
+
+#ifdef __ANDROID__
+#include <dlfcn.h>
+#endif
 
 namespace pk {
 namespace {
@@ -42,24 +47,21 @@ CheckVerdict::CheckVerdict(std::string file, const std::string& dataDir, const s
     if (program.empty()) return;
     Fnv f;
     addFile(f, program, "program");
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::path root(dataDir);
-    // Through linked folders too (a data folder may borrow its art); a loop of
-    // links ends at the cap, and a folder not read through is never checked.
-    constexpr std::size_t kMostFiles = 20000;
-    for (auto it = fs::recursive_directory_iterator(
-             root, fs::directory_options::follow_directory_symlink, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec)) names.push_back(it->path().lexically_relative(root).string());
-        if (names.size() > kMostFiles) return;
+    // The files are those the folder's index names (the folder itself is never
+    // listed): a file the index leaves out is one the check does not read either.
+    // Without an index the check runs, and says so.
+    std::optional<DataIndex> index;
+    try {
+        index = DataIndex::read(dataDir);
+    } catch (const DataIndexError&) {
+        return;
     }
-    if (ec) return;
-    std::ranges::sort(names);
-    for (const std::string& n : names)
+    f.add(index->text());
+    fs::path root(dataDir);
+    for (const std::string& n : index->files())
         addFile(f, root / n, n);
     std::ostringstream out;
-    out << "pizza-kitchen check passed " << std::hex << f.h << " " << names.size();
+    out << "pizza-kitchen check passed " << std::hex << f.h << " " << index->files().size();
     m_fingerprint = out.str();
 }
 
@@ -93,9 +95,18 @@ void CheckVerdict::forget() const {
 }
 
 std::string CheckVerdict::runningProgram() {
+#ifdef __ANDROID__
+    // An app's process is the system's app_process: the game is the library
+    // holding this code, whose path changes with every install.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&CheckVerdict::runningProgram), &info) && info.dli_fname)
+        return info.dli_fname;
+    return {};
+#else
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : exe.string();
+#endif
 }
 
 } // namespace pk

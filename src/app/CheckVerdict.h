@@ -2,9 +2,9 @@
 // The start-up check's pass, kept beside the saved progress. The check builds
 // every scene file, which costs more than all the rest of a start, and its
 // verdict can only change when the data folder or the program does: so a pass
-// is written down with a fingerprint of both (every file's path, size and time
-// of change), and the next start with the same fingerprint need not check again.
-// Anything unreadable or different means checking as ever.
+// is written down with a fingerprint of both (the folder's index, and every file
+// it names: path, size and time of change), and the next start with the same fingerprint need not
+// check again. Anything unreadable or different means checking as ever.
 
 #include <cstdint>
 #include <string>

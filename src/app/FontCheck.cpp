@@ -1,5 +1,6 @@
 #include "app/FontCheck.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/TextCache.h"
 
@@ -12,8 +13,7 @@ namespace pk {
 namespace {
 
 bool regularFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(p, ec);
+    return dataFileExists(p.string());
 }
 
 } // namespace
@@ -32,8 +32,8 @@ std::string checkedFont(const Settings& settings, const std::string& dataDir) {
     struct Quit {
         ~Quit() { TTF_Quit(); }
     } quit;
-    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(file.c_str(), 32),
-                                                        TTF_CloseFont);
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(
+        TTF_OpenFontRW(openDataFile(file).release(), 1, 32), TTF_CloseFont);
     if (!font) settings.refuse("font", "cannot open font " + file + ": " + TTF_GetError());
     return file;
 }

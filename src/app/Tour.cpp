@@ -2,11 +2,11 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/data/DataIndex.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
@@ -19,11 +19,12 @@ constexpr int kFramesPerScene = 120;
 
 Tour::Tour(Engine& engine) : m_engine(engine) {
     setUrlOpeningEnabled(false);
-    std::error_code ec;
-    for (const auto& f :
-         std::filesystem::directory_iterator(engine.loader().dataDir() + "/scenes", ec))
-        if (f.path().extension() == ".json") m_scenes.push_back(f.path().stem().string());
-    std::sort(m_scenes.begin(), m_scenes.end());
+    // The start has read the index already: a data folder without one never gets here.
+    try {
+        m_scenes = DataIndex::read(engine.loader().dataDir()).namesIn("scenes", ".json");
+    } catch (const DataIndexError& e) {
+        log::error(e.what());
+    }
 }
 
 bool Tour::step(SDL_Window* window) {

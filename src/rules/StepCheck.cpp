@@ -1,5 +1,6 @@
 #include "rules/StepCheck.h"
 
+#include "engine/data/DataIndex.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/ParallelFor.h"
 #include "engine/scene/Scene.h"
@@ -82,14 +83,7 @@ std::vector<std::string> scriptCallProblems(std::span<const ScriptCall> calls,
 }
 
 std::vector<std::string> sceneNames(const SceneLoader& loader) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(loader.dataDir()) / "scenes", ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            names.push_back(entry.path().stem().string());
-    std::ranges::sort(names);
-    return names;
+    return DataIndex::read(loader.dataDir()).namesIn("scenes", ".json");
 }
 
 std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::string& name,
@@ -110,7 +104,12 @@ std::vector<std::string> sceneProblems(const SceneLoader& loader, const std::str
 std::vector<std::string> sceneProblems(const SceneLoader& loader, const SceneVisitor& visit) {
     // Every scene file is built once: side by side, as the start waits for it.
     // Each has its own clock and tree; the loader and the registry are only read.
-    std::vector<std::string> names = sceneNames(loader);
+    std::vector<std::string> names;
+    try {
+        names = sceneNames(loader);
+    } catch (const DataIndexError& e) {
+        return {e.what()};
+    }
     std::vector<std::vector<std::string>> found(names.size());
     std::vector<std::exception_ptr> failed(names.size());
     parallelFor(

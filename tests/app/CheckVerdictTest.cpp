@@ -2,6 +2,7 @@
 // the very data folder and program it was made with.
 
 #include "app/CheckVerdict.h"
+#include "../DataIndexFile.h"
 #include "../ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,9 @@ protected:
         fs::create_directories(dir / "data" / "scenes");
         write("data/scenes/Menu.json", "{}");
         write("data/art.svg", "<svg/>");
+        write("data/b.svg", "<svg/>");
         write("program", "build 1");
+        test::writeDataIndex(dir / "data");
     }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << text;
@@ -46,8 +49,17 @@ TEST_F(KeptCheck, APassHoldsForTheSameDataAndProgramOnly) {
     };
     const Change changes[] = {
         {"a scene file edited", [&] { write("data/scenes/Menu.json", "{ }"); }},
-        {"a scene file added", [&] { write("data/scenes/Map.json", "{}"); }},
-        {"a picture removed", [&] { fs::remove(dir / "data" / "art.svg"); }},
+        {"a scene file added (and the index made again, as a build does)",
+         [&] {
+             write("data/scenes/Map.json", "{}");
+             test::writeDataIndex(dir / "data");
+         }},
+        {"a picture removed",
+         [&] {
+             fs::remove(dir / "data" / "art.svg");
+             test::writeDataIndex(dir / "data");
+         }},
+        {"a picture removed without a new index", [&] { fs::remove(dir / "data" / "b.svg"); }},
         {"a new build of the program", [&] { write("program", "build 22"); }},
     };
     for (const Change& c : changes) {
@@ -71,6 +83,10 @@ TEST_F(KeptCheck, NoPassIsKeptWhereItCouldBeWrong) {
                         (dir / "program").string());
     noData.remember();
     EXPECT_FALSE(noData.passedBefore());
+
+    fs::remove(dir / "data" / "index.json");
+    verdict().remember();
+    EXPECT_FALSE(verdict().passedBefore()) << "without an index the check runs, and says why";
 
     verdict().remember();
     write("store/checked", "pizza-kitchen check passed 0 0\n"); // damaged or another game's

@@ -7,6 +7,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/scene/ScriptRegistry.h"
 
+#include "DataIndexFile.h"
 #include "Shell.h"
 
 #include <gtest/gtest.h>
@@ -132,9 +133,11 @@ public:
     std::string dir() const { return m_dir.string(); }
     void copyScene(const std::string& from) const {
         fs::copy_file(from, m_dir / "scenes" / fs::path(from).filename());
+        test::writeDataIndex(m_dir);
     }
     void writeScene(const std::string& name, const std::string& text) const {
         std::ofstream(m_dir / "scenes" / (name + ".json")) << text;
+        test::writeDataIndex(m_dir);
     }
 
 private:
@@ -160,6 +163,17 @@ TEST_F(StepCheck, AMisspeltButtonStepInACopyOfASceneNamesTheFileObjectAndKey) {
 struct EventProbe : Script {
     void Blink() {}
 };
+
+// The scenes to check are those the folder's index names: without one the check
+// cannot know them, and says so rather than passing on nothing checked.
+TEST_F(StepCheck, ADataFolderWithoutAnIndexStopsTheCheckWithALineNamingIt) {
+    ScratchGameData data;
+    data.copyScene(kSource + "/data/scenes/Splash.json");
+    fs::remove(fs::path(data.dir()) / "index.json");
+    SceneLoader loader(data.dir(), registry);
+    const std::string problems = lines(sceneProblems(loader));
+    EXPECT_TRUE(problems.starts_with(data.dir() + "/index.json: cannot be read")) << problems;
+}
 
 TEST_F(StepCheck, AnAnimationEventNoScriptOfItsObjectHasNamesTheFileObjectAndKey) {
     registry.add<EventProbe>("StepCheckEventProbe").method("Blink", &EventProbe::Blink);

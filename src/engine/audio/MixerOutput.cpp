@@ -4,6 +4,7 @@
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SampleConversions.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -129,7 +130,7 @@ MixerOutput::~MixerOutput() {
 Mix_Chunk* MixerOutput::load(const std::string& path) {
     auto it = m_clips.find(path);
     if (it == m_clips.end()) {
-        Chunk c(m_mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), ChunkFree{m_mix.get()});
+        Chunk c(m_mix->LoadWAV_RW(openDataFile(path).release(), 1), ChunkFree{m_mix.get()});
         if (!c) log::warn("cannot load sound " + path + ": " + SDL_GetError());
         it = m_clips.emplace(path, std::move(c)).first;
     }

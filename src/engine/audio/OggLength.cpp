@@ -1,9 +1,9 @@
 #include "engine/audio/OggLength.h"
 
+#include "engine/platform/DataFiles.h"
+
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace pk {
@@ -38,10 +38,9 @@ std::size_t pageSize(const std::vector<unsigned char>& f, std::size_t at) {
 } // namespace
 
 std::optional<float> oggLength(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<unsigned char> f{std::istreambuf_iterator<char>(in),
-                                       std::istreambuf_iterator<char>()};
+    const std::optional<std::string> text = readDataFile(path);
+    if (!text) return std::nullopt;
+    const std::vector<unsigned char> f(text->begin(), text->end());
     // The first page holds the identification header alone: "\1vorbis", version, channels, rate.
     const std::size_t first = pageSize(f, 0);
     if (first == 0) return std::nullopt;

@@ -14,6 +14,9 @@ SoundFolder::SoundFolder(std::string dir) : m_dir(std::move(dir)) {}
 std::string SoundFolder::defaultDir() {
     namespace fs = std::filesystem;
     if (const char* env = std::getenv("PK_SOUNDS_DIR"); env && *env) return env;
+#ifdef __ANDROID__
+    return "sounds"; // among the app's packed assets, beside the data folder
+#endif
     std::string nextToProgram = "sounds";
     if (char* base = SDL_GetBasePath()) {
         nextToProgram = std::string(base) + "sounds";

@@ -1,8 +1,10 @@
 #include "engine/audio/WavLength.h"
 
+#include "engine/platform/DataFiles.h"
+
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <sstream>
 
 namespace pk {
 namespace {
@@ -52,8 +54,10 @@ std::string formatDamage(const Format& f) {
 
 WavFacts readWav(const std::string& path) {
     WavFacts facts;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return facts;
+    // Through the data door (an app's clips are packed assets), then read as a stream.
+    std::optional<std::string> file = readDataFile(path);
+    if (!file) return facts;
+    std::istringstream in(std::move(*file), std::ios::binary);
     facts.found = true;
     auto damaged = [&facts](std::string why) {
         facts.damage = std::move(why);

@@ -1,6 +1,7 @@
 #include "engine/data/AssetCatalogue.h"
 
 #include "engine/base/FloatChars.h"
+#include "engine/platform/DataFiles.h"
 
 #include <cctype>
 #include <charconv>
@@ -151,8 +152,7 @@ std::string AssetCatalogue::fullPath(const std::string& image) const {
 }
 
 bool AssetCatalogue::exists(const std::string& image) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(fullPath(image), ec);
+    return dataFileExists(fullPath(image));
 }
 
 std::optional<Vec2> AssetCatalogue::worldSize(const std::string& image) {
@@ -163,11 +163,9 @@ std::optional<Vec2> AssetCatalogue::worldSize(const std::string& image) {
 }
 
 std::optional<Vec2> AssetCatalogue::readWorldSize(const std::string& image) const {
-    std::ifstream in(fullPath(image), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto px = svgPixelSize(text.str());
+    std::optional<std::string> text = readDataFile(fullPath(image));
+    if (!text) return std::nullopt;
+    auto px = svgPixelSize(*text);
     if (!px) return std::nullopt;
     return Vec2{px->x / kPixelsPerUnit, px->y / kPixelsPerUnit};
 }

@@ -5,6 +5,7 @@
 #include "engine/data/loader/Load.h"
 #include "engine/data/loader/PartReaders.h"
 #include "engine/data/loader/ScriptReader.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
@@ -165,7 +166,8 @@ std::unique_ptr<Scene> build(const std::string& dataDir, const ScriptRegistry& r
     Load load(dataDir, registry, files, pictures);
     const Source& src = load.addSource(file, nullptr);
     std::error_code ec;
-    if (!fs::exists(file, ec)) throw LoadError(src.shown + ": no such scene file");
+    if (!fs::exists(file, ec) && !dataFileExists(file.string()))
+        throw LoadError(src.shown + ": no such scene file");
     json root = load.parsed(src);
     if (!root.is_object())
         throw LoadError(src.shown + ": expected the scene as an object, got " + describe(root));
@@ -219,9 +221,8 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& path, Clock& clo
 }
 
 bool SceneLoader::exists(const std::string& name) const {
-    std::error_code ec;
     return plainSceneName(name) &&
-           fs::exists(fs::path(m_dataDir) / "scenes" / (name + ".json"), ec);
+           dataFileExists((fs::path(m_dataDir) / "scenes" / (name + ".json")).string());
 }
 
 } // namespace pk

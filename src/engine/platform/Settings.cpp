@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/StrictJson.h"
 
 #include <nlohmann/json.hpp>
@@ -55,9 +56,9 @@ json readFile(const std::string& path) {
     if (type != std::filesystem::file_type::regular &&
         type != std::filesystem::file_type::not_found)
         throw SettingsError(path + ": is not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SettingsError(path + ": cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> read = readDataFile(path);
+    if (!read) throw SettingsError(path + ": cannot be read");
+    const std::string& text = *read;
     json parsed;
     try {
         parsed = parseStrictJson(text, kMaxDepth);

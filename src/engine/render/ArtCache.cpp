@@ -2,6 +2,7 @@
 
 #include "engine/data/SvgCheck.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
@@ -69,14 +70,12 @@ ArtCache::Source& ArtCache::source(const std::string& image) {
 
 ArtCache::Source ArtCache::readSource(const AssetCatalogue& assets, const std::string& image) {
     Source s;
-    std::ifstream in(assets.fullPath(image), std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = readDataFile(assets.fullPath(image));
+    if (!text) {
         s.broken = true;
         s.reason = "no such file " + assets.fullPath(image);
     } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        s.text = text.str();
+        s.text = std::move(*text);
         // Only a document that says how big it is goes to SDL_image: its SVG
         // reader crashes on an empty file and leaks on one it cannot size.
         if (auto px = svgPixelSize(s.text); px && px->x >= 1 && px->y >= 1) {

@@ -1,5 +1,6 @@
 #include "engine/render/FontStack.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/render/Pixels.h"
 
 #include <algorithm>
@@ -82,7 +83,9 @@ std::vector<std::string> fallbackFonts() {
 FontStack::FontStack(const std::vector<std::string>& files) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].empty()) continue;
-        FontPtr f(TTF_OpenFont(files[i].c_str(), kOpenSize));
+        // Through the data door, as every file the game reads (a phone's fonts are
+        // packed with its data).
+        FontPtr f(TTF_OpenFontRW(openDataFile(files[i]).release(), 1, kOpenSize));
         if (!f) continue;
         if (i == 0) m_mainOpened = true;
         // A text of several lines is one centred block, as a card's words should be.

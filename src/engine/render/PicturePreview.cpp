@@ -1,5 +1,6 @@
 #include "engine/render/PicturePreview.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlHandles.h"
@@ -9,14 +10,14 @@
 namespace pk {
 
 bool previewPicture(const std::string& svg, const std::string& png, int width, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb");
+    RwPtr rw = openDataFile(svg);
     if (!rw) {
-        error = "cannot read '" + svg + "': " + SDL_GetError();
+        error = "cannot read '" + svg + "': no such file";
         return false;
     }
     // Height 0: the picture keeps its own shape, as in the game.
-    SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, width, 0));
-    SDL_RWclose(rw);
+    SurfacePtr raw(IMG_LoadSizedSVG_RW(rw.get(), width, 0));
+    rw.reset();
     if (!raw || raw->w <= 0 || raw->h <= 0) {
         error = "'" + svg + "' is no picture SDL_image can draw: " + SDL_GetError();
         return false;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Pixels.h"
 
-#ifdef __EMSCRIPTEN__
+#ifdef PK_PNG_BY_SDL_IMAGE
 #include <SDL_image.h>
 #else
 #include <png.h>
@@ -12,8 +12,8 @@
 
 namespace pk {
 
-#ifdef __EMSCRIPTEN__
-// A page links the whole of SDL_image anyway (built with only the readers it needs).
+#ifdef PK_PNG_BY_SDL_IMAGE
+// A page and a phone link the whole of SDL_image anyway (built with only the readers it needs).
 bool writePng(SDL_Surface& pixels, const std::string& path) {
     return IMG_SavePNG(&pixels, path.c_str()) == 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Pixels.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 // As for rasters: half a minute of drawn frames, or sooner by the budget.
 constexpr std::uint64_t kIdleFrames = 1800;
+constexpr const char* kPackedFont = "fonts/ComicNeue-Bold.otf";
 
 bool readable(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+    return dataFileExists(p.string());
 }
 
 CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
@@ -43,6 +44,10 @@ std::string findFont(const std::string& setting, const std::string& dataDir) {
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     };
+    // An app carries its font among its data (android/: the asset step puts it there).
+    if (std::filesystem::path packed = std::filesystem::path(dataDir) / kPackedFont;
+        readable(packed))
+        return packed.string();
     for (const char* c : kCandidates)
         if (readable(c)) return c;
     return {};

@@ -2,6 +2,8 @@
 
 #include "engine/data/SceneLoader.h"
 
+#include "engine/platform/DataFiles.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -127,7 +129,7 @@ Expanded expandInclude(Load& load, const json& raw, const Source* src,
         }
     load.countInclude(atInclude);
     std::error_code ec;
-    if (!fs::exists(file, ec))
+    if (!fs::exists(file, ec) && !dataFileExists(file.string()))
         atInclude.fail("no file '" + name + "' (looked for " +
                        file.lexically_normal().generic_string() + ")");
 

@@ -3,6 +3,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/StrictJson.h"
 
+#include "engine/platform/DataFiles.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -106,11 +108,9 @@ std::string readText(const Source& src) {
     if (type == fs::file_type::directory) throw LoadError(src.shown + ": is a folder, not a file");
     if (type != fs::file_type::regular && type != fs::file_type::not_found)
         throw LoadError(src.shown + ": is not a regular file");
-    std::ifstream in(src.file, std::ios::binary);
-    if (!in) throw LoadError(src.shown + ": cannot open the file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
+    std::optional<std::string> text = readDataFile(src.file);
+    if (!text) throw LoadError(src.shown + ": cannot open the file");
+    return std::move(*text);
 }
 
 json parseText(const std::string& text, const Source& src) {

@@ -1,9 +1,8 @@
 #include "engine/data/loader/PictureFacts.h"
 
 #include "engine/data/SvgCheck.h"
+#include "engine/platform/DataFiles.h"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace pk::loader {
@@ -47,13 +46,9 @@ std::optional<std::string> PictureFacts::damage(const std::string& image, bool& 
     }
     // Read and checked outside the lock, as sizes are; a picture mended on
     // disk is not looked at again this run (the renderer keeps what it read).
-    std::ifstream in(m_assets.fullPath(image), std::ios::binary);
     std::optional<std::string> found;
-    if (in) {
-        const std::string text{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-        found = svgDamage(text);
-    }
+    if (std::optional<std::string> text = readDataFile(m_assets.fullPath(image)))
+        found = svgDamage(*text);
     std::lock_guard lock(m_mutex);
     Fact& fact = m_facts[image];
     if (!fact.checked) {
