@@ -3,6 +3,7 @@
 // in the font that draws it, stops the start with exit status 2 and a message
 // naming the language and the key; words that fit start the game.
 
+#include "../DataIndexFile.h"
 #include "../ScratchFolder.h"
 #include "Shell.h"
 
@@ -52,6 +53,7 @@ protected:
     }
     /// Passes when the sign reads Spanish; `locale` is the system's language.
     Exit start(const std::string& args = "", const std::string& locale = "en_GB.UTF-8") const {
+        test::writeDataIndex(dir); // after the case has written its files
         return shell("cd '" + dir.string() + "' && echo 'expect text sign \"Hola\"' | " +
                      "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=" + locale +
                      " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" + PK_GAME_BINARY +

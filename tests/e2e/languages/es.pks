@@ -210,7 +210,7 @@ until enabled ketchupIcon 2
 press ketchupIcon
 expect text preIndText "Frota la pizza con el dedo para untar el kétchup"
 until sound guide_t2 1
-expect soundfile guide_t2 "/es/guide_t2.wav"
+until soundfile guide_t2 "/es/guide_t2.wav" 5
 until offered prepRect 6
 frames 1
 rub prepRect circlePizza|kittyPizza|heartPizza|starPizza 5

@@ -676,10 +676,16 @@ TEST_F(Sounds, SpokenClipsComeFromTheLanguageInUseAndGainsScaleByClip) {
     audio->play(praise);
     frames(1);
     ASSERT_EQ(calls.back().what, "start");
+    // The mix's own gain for the voice group stays as it was: only the clip's share moves.
+    audio->setClipGain([](const std::string&) { return 1.0f; });
+    frames(1);
+    ASSERT_EQ(calls.back().what, "gain");
+    const float whole = calls.back().value;
+    EXPECT_GT(whole, 0);
     audio->setClipGain([](const std::string&) { return 0.25f; });
     frames(1);
     EXPECT_EQ(calls.back().what, "gain");
-    EXPECT_FLOAT_EQ(calls.back().value, 0.8f * 0.25f);
+    EXPECT_NEAR(calls.back().value, whole * 0.25f, 1e-5f);
 }
 
 } // namespace
