@@ -1,3 +1,5 @@
+// Sections: Arrival and order; Patience ran out; The meal and the coins; Level result and the cards
+
 #include "restaurant/ServingScript.h"
 
 #include "ads/Analytics.h"

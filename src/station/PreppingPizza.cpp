@@ -1,3 +1,6 @@
+// Sections: Per-frame check; Reference picture and hint; Ketchup; Cheese and the vegetable step;
+// Vegetables; Finishing and baking; Handing over
+
 #include "station/PreppingPizza.h"
 
 #include "core/GameManager.h"

@@ -1,3 +1,5 @@
+// Sections: The meal; Coins and the level result; The cards' buttons; Patience ran out
+
 #include "RestaurantFixture.h"
 
 #include "engine/scene/ScriptRegistry.h"

@@ -1,3 +1,6 @@
+// Sections: The voices every recipe is built from; Taps, knocks and swoops; Chimes and fanfares;
+// Loops
+
 #include "Recipes.h"
 
 #include <algorithm>

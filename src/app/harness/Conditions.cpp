@@ -1,3 +1,6 @@
+// Sections: Comparing numbers, angles and texts; Yes, no and unknown; Each condition; What a check
+// saw
+
 #include "app/harness/Conditions.h"
 
 #include "app/HarnessHooks.h"
@@ -20,6 +23,8 @@ namespace pk::harness {
 namespace {
 
 using CK = Condition::Kind;
+
+// --- Comparing numbers, angles and texts ---
 
 template <class T> bool compare(T a, Op op, T b) {
     switch (op) {
@@ -62,6 +67,8 @@ std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// --- Yes, no and unknown ---
+
 // A condition about something that is not there (no such object, no sprite,
 // no game hooks) can be neither true nor false: it is Unknown, and stays
 // false under `not`, so `not alpha ghost 1` never passes for a missing ghost.
@@ -97,6 +104,8 @@ Seen forObjects(const Condition& c, const Context& x,
     }
     return all;
 }
+
+// --- Each condition ---
 
 Seen shown(const SceneObject& o) {
     if (!o.sprite && !o.textMesh && !o.uiText && !o.fillImage)
@@ -300,6 +309,8 @@ Seen evaluate(const Condition& c, const Context& x) {
 }
 
 } // namespace
+
+// --- What a check saw ---
 
 std::string formatNumber(double v) {
     if (std::fabs(v) < 0.0005) v = 0; // no "-0"

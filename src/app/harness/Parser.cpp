@@ -1,3 +1,5 @@
+// Sections: Words of a line; Arguments; Conditions; Commands; A line
+
 #include "app/harness/Parser.h"
 
 #include "app/Options.h"
@@ -12,6 +14,8 @@
 
 namespace pk::harness {
 namespace {
+
+// --- Words of a line ---
 
 struct Token {
     std::string text;
@@ -89,6 +93,8 @@ std::string joined(Tokens t) {
     }
     return s;
 }
+
+// --- Arguments ---
 
 // Reads the arguments of one command or condition, naming the line in errors.
 class Args {
@@ -170,6 +176,8 @@ struct CondForm {
     std::size_t optional; ///< trailing numbers that may follow
     const char* usage;
 };
+
+// --- Conditions ---
 
 const std::map<std::string, CondForm, std::less<>>& condForms() {
     static const std::map<std::string, CondForm, std::less<>> forms{
@@ -328,6 +336,8 @@ void parseUntil(Tokens t, int line, Command& cmd) {
     cmd.condition = parseCondition(t, line);
 }
 
+// --- Commands ---
+
 Command parseCommand(Tokens t, int line) {
     Command c;
     c.line = line;
@@ -467,6 +477,8 @@ Command parseCommand(Tokens t, int line) {
 }
 
 } // namespace
+
+// --- A line ---
 
 LineWords wordsOf(std::string_view raw, int line) {
     LineWords out;

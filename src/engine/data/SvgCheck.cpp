@@ -1,3 +1,6 @@
+// Sections: Reading numbers, lengths, paths and transforms; Which attributes hold which values; The
+// whole file
+
 #include "engine/data/SvgCheck.h"
 
 #include "engine/base/FloatChars.h"
@@ -12,6 +15,8 @@ namespace pk {
 namespace {
 
 using Problem = std::optional<std::string>;
+
+// --- Reading numbers, lengths, paths and transforms ---
 
 bool space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -127,6 +132,8 @@ bool transform(std::string_view t) {
 
 enum class Kind { Length, Numbers, Path, Transform, Other };
 
+// --- Which attributes hold which values ---
+
 Kind kindOf(std::string_view name) {
     static constexpr std::array<std::string_view, 25> kLengths = {"x",
                                                                   "y",
@@ -204,6 +211,8 @@ Problem attribute(std::string_view element, std::string_view name, std::string_v
 }
 
 } // namespace
+
+// --- The whole file ---
 
 std::optional<std::string> svgDamage(std::string_view s) {
     if (s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);

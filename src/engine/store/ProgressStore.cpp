@@ -1,3 +1,6 @@
+// Sections: Files on disk and set aside; Opening, and what a failed open leaves; Reading and
+// writing values
+
 #include "engine/store/ProgressStore.h"
 
 #include "engine/platform/Log.h"
@@ -21,6 +24,8 @@
 namespace pk {
 
 namespace fs = std::filesystem;
+
+// --- Files on disk and set aside ---
 
 // What one attempt to open the file found. Damaged files and other programs' databases are
 // moved aside and the attempt is repeated once; a file we may not read is left alone; anything
@@ -96,6 +101,8 @@ bool tableNames(sqlite3* db, std::vector<std::string>& out, int& rc) {
 }
 
 } // namespace
+
+// --- Opening, and what a failed open leaves ---
 
 void ProgressStore::CloseDb::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
@@ -293,6 +300,8 @@ std::string ProgressStore::defaultPath() {
     SDL_free(folder);
     return path;
 }
+
+// --- Reading and writing values ---
 
 int ProgressStore::get(std::string_view key) const {
     auto it = m_values.find(key);

@@ -1,3 +1,6 @@
+// Sections: Pointer commands; Time, checks and blocks; Touches off the screen and at random; The
+// game's hooks, dumps and scenes
+
 #include "HarnessFixture.h"
 
 #include "engine/tween/TweenRunner.h"
@@ -11,6 +14,8 @@ using HarnessRunner = HarnessFixture;
 
 // The finger must land on the object whatever the camera does, and interface
 // elements must be aimed at in design coordinates, never through the camera.
+// --- Pointer commands ---
+
 TEST_F(HarnessRunner, PressReachesWorldAndInterfaceButtonsUnderAnyCamera) {
     struct Case {
         const char* what;
@@ -159,6 +164,8 @@ TEST_F(HarnessRunner, RubWandersAcrossTheTargetAndStaysInsideIt) {
     EXPECT_GT(maxY - minY, 0.7f);
 }
 
+// --- Time, checks and blocks ---
+
 TEST_F(HarnessRunner, WaitsRunWholeFramesAtTheFixedFrameTime) {
     struct Case {
         const char* script;
@@ -246,6 +253,8 @@ TEST_F(HarnessRunner, RepeatRunsItsBlockAndCallRunsTheProcedure) {
 
 // A finger cannot touch what has left the view: press, down, drag and rub
 // refuse an object whose aim point is off the screen, naming where it is.
+// --- Touches off the screen and at random ---
+
 TEST_F(HarnessRunner, PointerCommandsRefuseAnObjectOffTheScreen) {
     Tally& gone = button(object("gone", {9, 0})); // the view is 12.8 wide around 0
     object("plate", {0, 0});
@@ -287,6 +296,8 @@ TEST_F(HarnessRunner, MonkeyTouchesAtRandomRepeatablyAndChecksSomethingIsLeftToD
     EXPECT_EQ(stuck.failed, 1);
     EXPECT_NE(stuck.out.find("stuck: nothing to do within 15 s"), std::string::npos) << stuck.out;
 }
+
+// --- The game's hooks, dumps and scenes ---
 
 TEST_F(HarnessRunner, GameHookCommandsFailCleanlyWithoutHooksAndUseThemWhenSet) {
     RunResult without = run("set field coins 3\nutil moveWithTime flour 1\nexpect field coins = 3\n"

@@ -1,3 +1,6 @@
+// Sections: Building a scene: includes, references, every part key; Bad input: one message naming
+// the file, the object path and the key.
+
 #include "LoaderFixture.h"
 
 #include "../Fixture.h"
@@ -47,6 +50,8 @@ protected:
     Clock clock;
     SceneLoader loader{kTestData, ScriptRegistry::shared()};
 };
+
+// --- Building a scene: includes, references, every part key ---
 
 TEST_F(SceneLoading, SameIncludeTwiceWithDifferentVarsMakesTwoSubtrees) {
     auto scene = loadFixture("Bakery.json");

@@ -1,3 +1,6 @@
+// Sections: Values in and out; Damaged and foreign files; Files and folders we may not read or
+// write; Where the store lives
+
 #include "../../ScratchFolder.h"
 #include "../Fixture.h"
 
@@ -50,6 +53,8 @@ protected:
     const fs::path& dir = scratch.path();
     std::string file;
 };
+
+// --- Values in and out ---
 
 TEST_F(ProgressStoreTest, MissingKeysReadAsZeroAndSetValuesReadBack) {
     ProgressStore store = ProgressStore::open(file);
@@ -155,6 +160,8 @@ std::string validStoreBytes(const fs::path& where) {
     return readBytes(where);
 }
 
+// --- Damaged and foreign files ---
+
 TEST_F(ProgressStoreTest, DamagedFileIsMovedAsideIntactAndTheStoreStartsEmpty) {
     const std::string valid = validStoreBytes(dir / "valid.db");
     std::string overwritten = valid;
@@ -247,6 +254,8 @@ struct Differences {
         if (!ok) text += what + "; ";
     }
 };
+
+// --- Files and folders we may not read or write ---
 
 TEST_F(ProgressStoreTest, UnreadableFileIsLeftInPlaceAndTheRunIsMemoryOnly) {
     const std::string result = wherePermissionsBind(dir, [&] {
@@ -441,6 +450,8 @@ TEST_F(ProgressStoreTest, FailedWriteKeepsTheValueAndStopsClaimingToSave) {
     sqlite3_close(other);
     EXPECT_EQ(ProgressStore::open(file).get("stars"), 1);
 }
+
+// --- Where the store lives ---
 
 TEST_F(ProgressStoreTest, DefaultPathIsInTheUserDataFolder) {
     // SDL builds the folder from XDG_DATA_HOME on Linux; point it here for the test.
