@@ -46,8 +46,9 @@ struct DropRule {
     std::vector<DropStep> steps;
 };
 
-/// The ketchup layer grows by this much in alpha and in x and y scale on every
-/// drag frame the finger pad spends over the pizza, until its y scale reaches 1.
+/// The ketchup layer grows by this much in alpha and in x and y scale for every
+/// sixtieth of a second the finger pad spends over the pizza (one drag frame at
+/// 60 frames a second), until its y scale reaches 1.
 inline constexpr float kRubStep = 0.005f;
 
 /// Every rule, in the order they are checked: kitchen 1-14, restaurant 15-16.

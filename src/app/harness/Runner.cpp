@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -55,11 +56,23 @@ long long Runner::framesFor(double seconds) const {
     return static_cast<long long>(std::ceil(seconds / m_dt - 1e-6));
 }
 
+long long Runner::waitFrames(double seconds) {
+    // What shows S seconds on is the last frame drawn by then, so a check after
+    // "wait 0.45" sees what a screen of any frame rate shows at 0.45 s. Waits in
+    // a row add up from where the last one aimed: "wait 0.45" then "wait 0.1"
+    // end 0.55 s on, however the frames fall.
+    const double now = static_cast<double>(m_framesRun) * m_dt;
+    m_waitAim = std::max(m_waitAim, now) + seconds;
+    const auto n = static_cast<long long>(std::floor((m_waitAim - now) / m_dt + 1e-6));
+    return std::max<long long>(1, n);
+}
+
 void Runner::frames(long long n) {
     auto current = [&] { return m_engine.hasScene() ? &m_engine.scene() : nullptr; };
     for (long long i = 0; i < n; ++i) {
         const Scene* before = current();
         m_engine.frame(m_dt);
+        ++m_framesRun;
         // A scene that came in at the end of this frame has not been shown yet.
         m_shown = current() == before ? before : nullptr;
     }
@@ -227,7 +240,7 @@ void Runner::execute(const Command& c) {
         }
         break;
     case K::Wait:
-        frames(framesFor(c.seconds));
+        frames(waitFrames(c.seconds));
         break;
     case K::Frames:
         frames(c.count);
