@@ -40,7 +40,7 @@ private:
     void ensureShown();
     long long framesFor(double seconds) const;
     /// The frames `wait` runs: those shown by `seconds` from now, counted on from
-    /// where the last wait aimed (at least one).
+    /// where the last wait aimed (at least one, none for a wait of 0).
     long long waitFrames(double seconds);
     void pass() { ++m_passed; }
     void fail(const Command& c, const std::string& saw);
