@@ -197,6 +197,13 @@ void Renderer::draw(const Scene& scene) {
     world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
     DrawList list = collectDrawList(scene);
     if (fresh) m_art.prepare(wishesOf(list, world, ui));
+    // While the camera's scale changes, pictures are drawn scaled from the rasters
+    // they have; on the first frame it stands still, every picture is made at its
+    // exact size side by side before anything is drawn, so all sharpen in one frame.
+    const bool zooming = !fresh && world.pixelsPerUnitX != m_zoomPixelsPerUnit;
+    if (m_art.holdingScale() && !zooming) m_art.prepare(wishesOf(list, world, ui));
+    m_art.holdScale(zooming);
+    m_zoomPixelsPerUnit = world.pixelsPerUnitX;
     double seconds = scene.clock().now();
     if (margin) drawMargin(scene, list, world, ui);
     m_design = box;

@@ -137,6 +137,7 @@ private:
     int m_width = 0, m_height = 0;
     const Scene* m_scene = nullptr; ///< the last one drawn (compared, never used)
     std::string m_sceneName;
+    float m_zoomPixelsPerUnit = 0; ///< the world's scale last frame: a change is a zoom
     int m_drawCalls = 0;
     struct EdgeArt {
         TexturePtr texture;
