@@ -27,6 +27,9 @@ struct HarnessHooks {
         util;
     /// Writes the current frame to `path` (PNG); false when it could not.
     std::function<bool(const std::string& path)> screenshot;
+    /// Called after every frame the harness runs, with the milliseconds it took
+    /// (--frame-log draws and logs it there).
+    std::function<void(double updateMs)> frameDone;
 };
 
 /// The hooks of this program. Inline so the game's registration code, which

@@ -8,8 +8,10 @@ namespace pk {
 std::string usage() {
     return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
            "                     [--scene NAME] [--quit-after-first-frame] [--tour]\n"
+           "                     [--frame-log FILE]\n"
            "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
-           "                     [--settings FILE] [--size WxH] --script FILE|-\n"
+           "                     [--settings FILE] [--size WxH] [--frame-log FILE [--window]]\n"
+           "                     --script FILE|-\n"
            "       pizza-kitchen --help\n"
            "From a checkout, ./play builds the game and passes these options on.\n";
 }
@@ -71,12 +73,18 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.scriptPath = value();
         else if (a == "--scene")
             o.startScene = value();
+        else if (a == "--frame-log")
+            o.frameLogPath = value();
+        else if (a == "--window")
+            o.harnessWindow = true;
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }
     if (o.help) return o;
     if (o.headless && o.scriptPath.empty())
         throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
+    if (o.harnessWindow && (!o.headless || o.frameLogPath.empty()))
+        throw std::invalid_argument("--window goes with --headless --frame-log FILE");
     if (!o.headless && !o.scriptPath.empty())
         throw std::invalid_argument("--script runs only with --headless");
     return o;

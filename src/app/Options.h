@@ -21,9 +21,11 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string dataDir = "data";
     std::string storePath; ///< empty: the user's data folder (windowed) or a temp file (headless)
-    std::string settingsPath; ///< overrides of data/settings.json
-    std::string scriptPath;   ///< "-" = stdin
-    std::string startScene;   ///< empty: the app's first scene
+    std::string settingsPath;   ///< overrides of data/settings.json
+    std::string scriptPath;     ///< "-" = stdin
+    std::string startScene;     ///< empty: the app's first scene
+    std::string frameLogPath;   ///< --frame-log: one line per drawn frame (app/FrameLog.h)
+    bool harnessWindow = false; ///< headless --frame-log --window: the frames in a window too
 };
 
 /// A window side the game is drawn at, in pixels (--size, the harness's `set size`).

@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/FirstScene.h"
+#include "app/FrameLog.h"
 #include "app/FramePacer.h"
 #include "app/MainLoop.h"
 #include "app/Options.h"
@@ -249,6 +250,14 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     std::optional<Tour> tour;
     if (options.tour) tour.emplace(engine);
     FrameGate gate;
+    std::optional<FrameLog> frameLog;
+    try {
+        if (!options.frameLogPath.empty()) frameLog.emplace(options.frameLogPath);
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-kitchen: " << e.what() << "\n";
+        return 2;
+    }
+    const auto loopStart = FrameLog::Clock::now();
     Uint64 last = SDL_GetPerformanceCounter();
     const auto ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -361,7 +370,9 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         }
         if (tour && !tour->step(window.get())) running = false;
         Uint64 now = SDL_GetPerformanceCounter();
+        const auto frameStart = FrameLog::Clock::now();
         engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks));
+        const auto updated = FrameLog::Clock::now();
         if (engine.quitRequested()) running = false;
         last = now;
 
@@ -371,9 +382,15 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         if (screenshot) gate.invalidate();
         if (gate.needsDrawing(engine.scene(), w, h)) {
             drawer.draw(engine.scene());
+            const auto drawn = FrameLog::Clock::now();
             if (screenshot) saveScreenshot(renderer.get());
             screenshot = false;
             SDL_RenderPresent(renderer.get());
+            if (frameLog)
+                frameLog->write(FrameLog::millisecondsBetween(loopStart, frameStart) / 1000,
+                                FrameLog::millisecondsBetween(frameStart, updated),
+                                FrameLog::millisecondsBetween(updated, drawn),
+                                FrameLog::millisecondsBetween(drawn, FrameLog::Clock::now()));
             if (!shownOne) {
                 firstFrameShown();
                 if (!options.quitAfterFirstFrame) settled.output.openDevice();

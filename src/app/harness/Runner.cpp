@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -73,8 +74,13 @@ void Runner::frames(long long n) {
     auto current = [&] { return m_engine.hasScene() ? &m_engine.scene() : nullptr; };
     for (long long i = 0; i < n; ++i) {
         const Scene* before = current();
+        const auto start = std::chrono::steady_clock::now();
         m_engine.frame(m_dt);
         ++m_framesRun;
+        if (m_context.hooks.frameDone)
+            m_context.hooks.frameDone(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         // A scene that came in at the end of this frame has not been shown yet.
         m_shown = current() == before ? before : nullptr;
     }
