@@ -119,6 +119,16 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
 }
 
+std::vector<ArtCache::Wish> ArtCache::missing(const std::vector<Wish>& wishes) {
+    std::vector<Wish> left;
+    for (const Wish& w : wishes) {
+        Source& src = source(w.image);
+        if (!src.broken && !m_entries.contains(place(w.image, src, w.pixels, w.flipX, w.flipY).key))
+            left.push_back(w);
+    }
+    return left;
+}
+
 ArtCache::Placement ArtCache::placeIn(int maxSide, const std::string& image, const Source& src,
                                       Vec2 pixels, bool flipX, bool flipY) {
     float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);

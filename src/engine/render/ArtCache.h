@@ -89,6 +89,8 @@ public:
     /// the draw scales, and makes one only for a picture it has none of: a zoom
     /// would otherwise rasterise every picture again at every step.
     void holdScale(bool hold) { m_holdScale = hold; }
+    /// The wishes whose exact raster the cache does not have.
+    std::vector<Wish> missing(const std::vector<Wish>& wishes);
     bool holdingScale() const { return m_holdScale; }
 
     /// Counts a frame and drops rasters no frame has used for a few seconds.

@@ -28,6 +28,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -137,7 +138,11 @@ private:
     int m_width = 0, m_height = 0;
     const Scene* m_scene = nullptr; ///< the last one drawn (compared, never used)
     std::string m_sceneName;
-    float m_zoomPixelsPerUnit = 0; ///< the world's scale last frame: a change is a zoom
+    /// Holds the art cache's scale during a zoom and sharpens the pictures after it.
+    void sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& world, const Layer& ui);
+    float m_zoomScale = 0; ///< the world's pixels per unit last frame: a change is a zoom
+    std::future<ArtCache::Ahead> m_sharpening; ///< the exact rasters, made after a zoom
+    float m_sharpeningScale = 0;               ///< ... for this scale
     int m_drawCalls = 0;
     struct EdgeArt {
         TexturePtr texture;

@@ -1,9 +1,13 @@
-// A camera zoom draws from the rasters the pictures have, scaled, and makes
-// each picture at its exact size once, in the first frame the camera stands still.
+// A camera zoom draws from the rasters the pictures have, scaled; once the
+// camera stands still each picture is made at its exact size once, on workers,
+// and all of them are swapped in together in one frame.
 
 #include "RenderFixture.h"
 
 #include "engine/scene/Scene.h"
+
+#include <chrono>
+#include <thread>
 
 namespace pk {
 namespace {
@@ -16,6 +20,14 @@ protected:
         camera = &cam;
     }
     int rasterised() const { return renderer->art().rasterisations(); }
+    /// Draws still frames until the sharp rasters have come in; false if they never do.
+    bool drawUntilSharp(int rasters) {
+        for (int i = 0; i < 500 && rasterised() < rasters; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            draw();
+        }
+        return rasterised() == rasters;
+    }
     void zoomTo(float zoom) {
         camera->camera->zoom = zoom;
         draw();
@@ -45,8 +57,8 @@ TEST_F(ZoomRaster, AZoomDrawsFromTheRastersItHasAndSharpensOnceItStops) {
     EXPECT_TRUE(test::near(onScreen({-1, 0}), test::kBlue));
     EXPECT_TRUE(test::near(onScreen({1.5f, 0.5f}), test::kGreen));
 
-    zoomTo(zoom); // standing still: both are made sharp, in this one frame
-    EXPECT_EQ(rasterised(), atRest + 2);
+    zoomTo(zoom); // standing still: both are made sharp on workers, then swapped in together
+    ASSERT_TRUE(drawUntilSharp(atRest + 2)) << rasterised();
     EXPECT_TRUE(test::near(onScreen({-2, 0}), test::kRed));
     EXPECT_TRUE(test::near(onScreen({-1, 0}), test::kBlue));
     EXPECT_TRUE(test::near(onScreen({1.5f, 0.5f}), test::kGreen));
@@ -58,6 +70,8 @@ TEST_F(ZoomRaster, AZoomDrawsFromTheRastersItHasAndSharpensOnceItStops) {
     for (int i = 59; i >= 0; --i)
         zoomTo(1 + 0.01f * static_cast<float>(i));
     zoomTo(1);
+    for (int i = 0; i < 20; ++i)
+        draw();
     EXPECT_EQ(rasterised(), atRest + 2);
 }
 
