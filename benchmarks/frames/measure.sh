@@ -35,7 +35,7 @@ summary() { # LOG LABEL
   slow=$(printf '%s\n' "$totals" | awk '
     { t[NR] = $1; sum += $1; if (NR > 100) sum -= t[NR - 100]
       if (NR >= 100 && sum > worst) worst = sum }
-    END { if (NR < 100) worst = sum * 100 / (NR ? NR : 1); printf "%.1f", worst > 0 ? 100000 / worst : 0 }')
+    END { if (NR < 100) worst = sum * 100 / (NR ? NR : 1); printf "%.1f", (worst > 0 ? 100000 / worst : 0) }')
   printf '%s\n' "$totals" | sort -g | awk -v label="$2" -v slow="$slow" '
     { s[NR] = $1; if ($1 > 16.7) over16++; if ($1 > 33) over33++ }
     END {
