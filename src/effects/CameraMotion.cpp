@@ -29,7 +29,7 @@ float& zoomOf(SceneObject& camera) {
 // The zoom `done` steps in (0 is the first step's value), between whole steps
 // on the line from one to the next, so a faster screen zooms smoothly.
 float zoomAt(const std::vector<float>& values, double done) {
-    const double last = static_cast<double>(values.size() - 1);
+    const auto last = static_cast<double>(values.size() - 1);
     const double at = std::clamp(done, 0.0, last);
     const double whole = std::floor(at + kSnap);
     const auto i = static_cast<std::size_t>(whole);
