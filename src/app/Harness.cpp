@@ -6,6 +6,7 @@
 #include "app/harness/Recorder.h"
 #include "app/harness/Runner.h"
 #include "engine/Engine.h"
+#include "engine/render/PicturePreview.h"
 #include "engine/store/ProgressStore.h"
 
 #include <filesystem>
@@ -81,6 +82,11 @@ void reportErrors(const harness::Recorder& record) {
     }
 }
 
+std::filesystem::path underFolder(const std::string& dir, const std::string& path) {
+    std::filesystem::path p(path);
+    return p.is_absolute() ? p : std::filesystem::path(dir) / p;
+}
+
 } // namespace
 
 int runHarness(Engine& engine, const Options& options, const Settings& settings,
@@ -118,7 +124,25 @@ int runHarness(Engine& engine, const Options& options, const Settings& settings,
         }
     }
 
-    harness::Runner runner(engine, record, harnessHooks(), 1.0f / static_cast<float>(options.fps),
+    // With --shots DIR a picture's relative path is taken under DIR, so a test run
+    // writes its pictures in its build folder and never over the tracked ones.
+    HarnessHooks hooks = harnessHooks();
+    auto written = [dir = options.shotsDir](const std::string& p) {
+        if (dir.empty()) return p;
+        std::filesystem::path path = underFolder(dir, p);
+        std::error_code ignored; // a folder that cannot be made fails the write itself
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        return path.string();
+    };
+    if (hooks.screenshot)
+        hooks.screenshot = [take = hooks.screenshot, written](const std::string& p) {
+            return take(written(p));
+        };
+    hooks.picture = [written](const std::string& svg, const std::string& png, int width,
+                              std::string& error) {
+        return previewPicture(svg, written(png), width, error);
+    };
+    harness::Runner runner(engine, record, hooks, 1.0f / static_cast<float>(options.fps),
                            std::cout);
     runner.run(program);
 

@@ -27,6 +27,11 @@ struct HarnessHooks {
         util;
     /// Writes the current frame to `path` (PNG); false when it could not.
     std::function<bool(const std::string& path)> screenshot;
+    /// Rasterises one SVG file to a PNG `width` pixels wide (0: its own size); false
+    /// with the reason in `error` when it could not.
+    std::function<bool(const std::string& svg, const std::string& png, int width,
+                       std::string& error)>
+        picture;
     /// Called after every frame the harness runs, with the milliseconds it took
     /// (--frame-log draws and logs it there).
     std::function<void(double updateMs)> frameDone;

@@ -1,19 +1,53 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 namespace pk {
 
+namespace {
+
+constexpr OptionLine kOptions[] = {
+    {"--fullscreen", "", "start in full screen (F11 switches, F12 saves a screenshot)"},
+    {"--data", "DIR", "the game's data folder (default: data)"},
+    {"--store", "PATH",
+     "the saved progress (default: the user's data folder; headless: a fresh temporary file)"},
+    {"--settings", "FILE", "overrides of data/settings.json: only the keys it names"},
+    {"--scene", "NAME", "start at this scene instead of the splash"},
+    {"--quit-after-first-frame", "", "quit once the first frame is shown (for ./bench)"},
+    {"--tour", "",
+     "every scene, 1,000 random taps and drags and two resizes, then the memory (for ./bench)"},
+    {"--headless", "", "no window and no sound card: run the QA harness script of --script"},
+    {"--script", "FILE", "headless: the harness script to run (- reads standard input)"},
+    {"--fps", "N", "headless: frames per second of game time (default: 60)"},
+    {"--seed", "N", "the same random draws on every run with the same N"},
+    {"--size", "WxH", "headless: the screen's size in pixels (default: 1280x720)"},
+    {"--shots", "DIR", "headless: screenshots with a relative path are written under DIR"},
+    {"--frame-log", "FILE",
+     "one line per drawn frame: its time, then its update, draw and present milliseconds"},
+    {"--window", "", "headless, with --frame-log: draw and present every frame in a window"},
+    {"--help", "", "this list (-h too)"},
+};
+
+} // namespace
+
+std::span<const OptionLine> optionLines() {
+    return kOptions;
+}
+
 std::string usage() {
-    return "usage: pizza-kitchen [--fullscreen] [--data DIR] [--store PATH] [--settings FILE]\n"
-           "                     [--scene NAME] [--quit-after-first-frame] [--tour]\n"
-           "                     [--frame-log FILE]\n"
-           "       pizza-kitchen --headless [--fps N] [--seed N] [--data DIR] [--store PATH]\n"
-           "                     [--settings FILE] [--size WxH] [--frame-log FILE [--window]]\n"
-           "                     --script FILE|-\n"
-           "       pizza-kitchen --help\n"
-           "From a checkout, ./play builds the game and passes these options on.\n";
+    std::string out =
+        "usage: pizza-kitchen [OPTION]...        the game in a window\n"
+        "       pizza-kitchen --headless --script FILE [OPTION]...   the QA harness\n";
+    for (const OptionLine& o : kOptions) {
+        std::string left = "  " + std::string(o.flag);
+        if (!o.value.empty()) left += " " + std::string(o.value);
+        left.resize(std::max<std::size_t>(left.size() + 2, 32), ' ');
+        out += left + std::string(o.what) + "\n";
+    }
+    out += "From a checkout, ./play builds the game and passes these options on.\n";
+    return out;
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -77,6 +111,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.frameLogPath = value();
         else if (a == "--window")
             o.harnessWindow = true;
+        else if (a == "--shots")
+            o.shotsDir = value();
         else
             throw std::invalid_argument("unknown option '" + a + "'");
     }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pk {
@@ -21,12 +23,23 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string dataDir = "data";
     std::string storePath; ///< empty: the user's data folder (windowed) or a temp file (headless)
-    std::string settingsPath;   ///< overrides of data/settings.json
-    std::string scriptPath;     ///< "-" = stdin
-    std::string startScene;     ///< empty: the app's first scene
-    std::string frameLogPath;   ///< --frame-log: one line per drawn frame (app/FrameLog.h)
-    bool harnessWindow = false; ///< headless --frame-log --window: the frames in a window too
+    std::string settingsPath; ///< overrides of data/settings.json
+    std::string scriptPath;   ///< "-" = stdin
+    std::string startScene;   ///< empty: the app's first scene
+    std::string shotsDir;     ///< headless: relative screenshot paths go under it (empty: as given)
+    std::string frameLogPath; ///< --frame-log: one line per drawn frame (app/FrameLog.h)
+    bool harnessWindow = false; ///< headless --frame-log --window: the frames in a window instead
 };
+
+/// One option as --help prints it and the README lists it.
+struct OptionLine {
+    std::string_view flag;  ///< "--size"
+    std::string_view value; ///< "WxH", or empty for a switch
+    std::string_view what;  ///< one line, for a grown-up reading --help
+};
+
+/// Every option, in the order --help prints them.
+std::span<const OptionLine> optionLines();
 
 /// A window side the game is drawn at, in pixels (--size, the harness's `set size`).
 inline constexpr int kMinWindowSide = 16, kMaxWindowSide = 8192;

@@ -1,3 +1,7 @@
+// Sections: Parts added and removed; Tweens; Visibility, buttons and hit areas; Sprite look and
+// text; Sounds; Particles; Reading the transform and the bounds; Hierarchy and objects; Adding and
+// removing parts; Instant changes; Tweens; Tween control; Other scripts and parts
+
 #include "core/Utilities.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,5 @@
+// Sections: The dough's ingredients; The napkins and the clock; The dough bowl
+
 #include "kitchen/CreatingElements.h"
 
 #include "core/GameManager.h"
@@ -256,6 +258,8 @@ Sequence CreatingElements::WaterJugAction() {
     offer("tableNapkin");
 }
 
+// --- The napkins and the clock ---
+
 void CreatingElements::TableNapkin() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("tableNapkin");
@@ -325,6 +329,8 @@ void CreatingElements::BowlNapkin() {
     offer("doughBowl");
     MoveZoomCamera(1, 0, 0);
 }
+
+// --- The dough bowl ---
 
 void CreatingElements::DoughBowl() {
     u().playSound("mouseLeave_s");

@@ -1,3 +1,5 @@
+// Sections: The dough's mixing; Pouring and shaping the dough
+
 #include "kitchen/CreatingElements.h"
 
 #include "core/GameManager.h"

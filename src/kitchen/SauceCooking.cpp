@@ -1,3 +1,6 @@
+// Sections: The stove, the oil and the water; The spices; The lid and the clock; Into the blender;
+// Blending, and the cheer at the end
+
 #include "kitchen/CreatingElements.h"
 
 #include "core/GameManager.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The restaurant's level table (customers to serve and coins to earn per level)
 // and the two rules that pick a row: going on to the next level and replaying.
-// Not used by the map: its level buttons carry their own targets in scene data.
+// The map's level buttons carry the same targets in scene data; a test holds
+// them to this table.
 
 #include <optional>
 

@@ -1,3 +1,6 @@
+// Sections: Every operation's request, in one table; What each operation does beyond its request;
+// Moves meeting moves, pauses and stops; Errors
+
 #include "CoreFixture.h"
 
 #include "engine/tween/TweenByName.h"
@@ -30,6 +33,7 @@ struct Expectation {
     TweenArgs request;
 };
 
+// --- Every operation's request, in one table ---
 TEST_F(Motion, EachOperationIssuesExactlyItsTweenRequest) {
     scene().paths["route"] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}; // 2 units long
     const std::vector<Vec3> route = scene().paths["route"];
@@ -187,6 +191,7 @@ TEST_F(Motion, EachOperationIssuesExactlyItsTweenRequest) {
     EXPECT_TRUE(tweens().running(o, TweenKind::Move));
 }
 
+// --- What each operation does beyond its request ---
 TEST_F(Motion, ChangePositionSetsZToZeroWhileAMoveKeepsIt) {
     SceneObject& knife = sprite("knife", {1, 2, 5});
     u.moveWithTime("knife", 3, 0, true, 1, "linear", "none");
@@ -250,6 +255,7 @@ TEST_F(Motion, ShakeWithAnySpeedLastsOneSecondAndEndsAtTheStart) {
     }
 }
 
+// --- Moves meeting moves, pauses and stops ---
 TEST_F(Motion, ASecondMoveEndsAPingPongAndStartsFromWhereTheObjectIs) {
     SceneObject& o = sprite("customer");
     u.moveWithTime("customer", 2, 0, true, 1, "linear", "pingPong");
@@ -294,6 +300,7 @@ TEST_F(Motion, StopTweenLeavesTheObjectWhereItIsAndWithoutTweensDoesNothing) {
 
 // A script's by-name call with a misspelled easing or loop stops with an error
 // that names it (the handler's guard logs it), and the object does not move.
+// --- Errors ---
 TEST_F(Motion, MisspelledEasingOrLoopIsAnErrorNamingIt) {
     SceneObject& o = sprite("pan");
     struct Case {

@@ -1,3 +1,6 @@
+// Sections: Lookup and errors; Sprites, sounds, particles; Hierarchy; Parts added next frame,
+// removed at the end of the frame
+
 #include "CoreFixture.h"
 
 #include "engine/input/HitTest.h"

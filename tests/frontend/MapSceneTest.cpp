@@ -5,8 +5,14 @@
 
 #include "engine/data/SceneLoader.h"
 #include "engine/scene/Bounds.h"
+#include "frontend/LoadLevelScript.h"
+#include "rules/Levels.h"
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace pk {
 namespace {
@@ -39,6 +45,27 @@ TEST_F(MapSceneData, NoPadlockCoversItsLevelNumber) {
         EXPECT_TRUE(board.contains(lock.center())) << "level " << level << ": on its board";
     }
     EXPECT_EQ(logs.errors, 0);
+}
+
+// The map's buttons carry each level's targets in scene data; the restaurant's
+// next-level and replay rules read the level table. A button that disagreed with
+// the table would send a child to a level other than the one replayed later.
+TEST_F(MapSceneData, EveryLevelButtonCarriesTheLevelTablesTargets) {
+    std::vector<int> seen;
+    scene().forEach([&](SceneObject& o) {
+        if (auto* button = o.get<LoadLevelScript>()) {
+            SCOPED_TRACE(o.name());
+            seen.push_back(button->level);
+            std::optional<LevelTargets> row = levelTargets(button->level);
+            ASSERT_TRUE(row.has_value()) << "level " << button->level << " is past the table";
+            EXPECT_EQ(button->customers, row->customerNo) << "level " << button->level;
+            EXPECT_EQ(button->coins, row->coinNo) << "level " << button->level;
+        }
+    });
+    std::ranges::sort(seen);
+    std::vector<int> every(kLevelCount);
+    std::iota(every.begin(), every.end(), 1);
+    EXPECT_EQ(seen, every) << "one button for each level of the table";
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+// Sections: The mixer and the pouring; Rolling the dough; Cutting with the moulds
+
 #include "KitchenFixture.h"
 
 #include "core/VoiceLines.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float kEps = 1e-3f;
 
+// --- The mixer and the pouring ---
 // The bowl stands under the mixer and the mixer's button is awake, as the
 // dough's ingredients leave them.
 class Mixing : public test::KitchenFixture {
@@ -198,6 +201,7 @@ TEST_F(Mixing, ABowlDroppedWithNoDoughBeingShapedPoursNothing) {
 namespace pk {
 namespace {
 
+// --- Rolling the dough ---
 // The first dough lies poured on the board and the rolling pin waits beside it.
 class Rolling : public Mixing {
 protected:
@@ -287,6 +291,7 @@ TEST_F(Rolling, AShapedDoughStaysFlatOnTheBoardForItsMould) {
 namespace pk {
 namespace {
 
+// --- Cutting with the moulds ---
 // The dough lies rolled flat on the board for the mould of its shape.
 class Moulds : public Rolling {
 protected:

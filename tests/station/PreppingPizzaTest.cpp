@@ -1,3 +1,6 @@
+// Sections: The recipe check on the done button; Reference picture and hint; Ketchup; Cheese and
+// pieces; First-pizza guides
+
 #include "StationFixture.h"
 
 #include "engine/scene/Scene.h"

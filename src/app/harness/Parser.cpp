@@ -427,6 +427,13 @@ Command parseCommand(Tokens t, int line) {
         a.count(1, 1, "screenshot FILE");
         c.kind = K::Screenshot;
         c.name = a.text(0);
+    } else if (word == "picture") {
+        a.count(2, 3, "picture SVG PNG [WIDTH]");
+        c.kind = K::Picture;
+        c.name = a.text(0);
+        c.value = a.text(1);
+        c.count = a.size() == 3 ? a.integer(2) : 0;
+        if (c.count < 0 || c.count > 8192) a.fail("the width must be within 0 .. 8192");
     } else if (word == "dump") {
         a.count(0, 0, "dump");
         c.kind = K::Dump;

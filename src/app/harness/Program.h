@@ -87,6 +87,7 @@ struct Command {
         SetAds,
         Util,
         Screenshot,
+        Picture, ///< one SVG file `name` to the PNG `value`, `count` pixels wide (0: its own)
         Dump,
         Repeat, ///< `then` `count` times
         Call,   ///< the procedure `name`

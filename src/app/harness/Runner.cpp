@@ -391,6 +391,11 @@ void Runner::execute(const Command& c) {
             fail(c, e.what());
         }
         break;
+    case K::Picture:
+        if (std::string why;
+            !hooks.picture || !hooks.picture(c.name, c.value, static_cast<int>(c.count), why))
+            fail(c, hooks.picture ? why : "pictures need the renderer");
+        break;
     case K::Dump:
         dump(c);
         break;

@@ -1,3 +1,6 @@
+// Sections: Drawing a test card; Names of kinds and fills; The card, the banner, the interstitial,
+// the rewarded video; The kit
+
 #include "engine/ads/LocalAds.h"
 
 #include "engine/Engine.h"
@@ -12,6 +15,7 @@
 namespace pk {
 namespace {
 
+// --- Drawing a test card ---
 constexpr int kCardOrder = 30000; // above anything a scene draws
 constexpr const char* kKindNames[] = {"banner", "static", "video", "display-interstitial",
                                       "rewarded"};
@@ -45,6 +49,7 @@ SceneObject& uiLabel(Scene& s, const std::string& name, SceneObject& parent, Vec
 
 } // namespace
 
+// --- Names of kinds and fills ---
 bool parseAdKind(std::string_view text, AdKind& out) {
     for (int i = 0; i < 5; ++i)
         if (text == kKindNames[i]) {
@@ -66,6 +71,7 @@ bool parseAdFill(std::string_view text, AdFill& out) {
     return true;
 }
 
+// --- The card, the banner, the interstitial, the rewarded video ---
 // The script on a test card: counts real time (an ad runs in real time even in
 // a scene with time scale 2), reveals the close button, finishes rewarded ads.
 class LocalAds::Card : public Script {
@@ -176,6 +182,7 @@ private:
     bool m_loaded = false;
 };
 
+// --- The kit ---
 LocalAds::LocalAds(Engine& engine, bool enabled, AdFill fill)
     : m_engine(engine), m_enabled(enabled), m_fill(fill),
       m_rewarded(std::make_unique<LocalRewarded>(*this)) {}

@@ -1,3 +1,6 @@
+// Sections: Reading and writing animated values; Sampling clips; One animator over one frame; The
+// engine's calls
+
 #include "engine/anim/Animators.h"
 
 #include "engine/platform/Log.h"
@@ -19,6 +22,7 @@ using Property = Animator::Property;
 // long frame must not stall the game calling its events).
 constexpr int kMaxPasses = 16;
 
+// --- Reading and writing animated values ---
 float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
@@ -101,6 +105,7 @@ const std::string* readImage(const SceneObject& t) {
     return t.sprite ? &t.sprite->image : nullptr;
 }
 
+// --- Sampling clips ---
 // The value of a numeric track at `time`: straight lines between keys, held
 // before the first and after the last.
 float sample(const std::vector<Animator::Key>& keys, float time) {
@@ -146,6 +151,7 @@ float clipTime(const Animator::State& s, float t) {
     return std::min(t, s.length);
 }
 
+// --- One animator over one frame ---
 class Runner {
 public:
     Runner(SceneObject& o, Animator& a) : m_o(o), m_a(a) {}
@@ -294,6 +300,7 @@ private:
 
 } // namespace
 
+// --- The engine's calls ---
 void advanceAnimators(Scene& scene, float dt) {
     if (!(dt >= 0)) return;
     // Events run scripts, which may create, destroy or re-parent objects: walk a

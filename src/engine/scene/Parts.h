@@ -14,6 +14,8 @@ namespace pk {
 
 class SceneObject;
 
+/// Each channel 0..1; `a` 0 is invisible, 1 opaque. Scene files give "#rrggbb" or
+/// "#rrggbbaa", or four numbers 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color, Color) = default;
@@ -23,16 +25,16 @@ struct Color {
 /// size, 100 px = 1 unit, or given for a plain coloured rectangle); `pivot` is the
 /// point of the picture (0..1 from the bottom left) that sits on the object.
 struct Sprite {
-    std::string image; ///< path under data/art, empty = plain rectangle in `color`
-    Vec2 size{1, 1};
-    Vec2 pivot{0.5f, 0.5f};
+    std::string image;      ///< path under data/art, empty = plain rectangle in `color`
+    Vec2 size{1, 1};        ///< world units at scale 1, above 0; from the SVG when `image` is one
+    Vec2 pivot{0.5f, 0.5f}; ///< 0..1 each, from the bottom left
     bool visible = true;
-    int order = 0; ///< sorting order; higher draws in front
-    Color color;
-    bool flipX = false, flipY = false;
-    float dissolve = 0; ///< 0 whole .. 1 gone
-    bool jelly = false; ///< wobble the picture without touching the transform
-    bool mask = false;  ///< cuts its shape out of the sprites drawn below it
+    int order = 0;                     ///< sorting order; higher draws in front
+    Color color;                       ///< multiplies the picture (white keeps it as drawn)
+    bool flipX = false, flipY = false; ///< mirrored left-right, upside down
+    float dissolve = 0;                ///< 0 whole .. 1 gone
+    bool jelly = false;                ///< wobble the picture without touching the transform
+    bool mask = false;                 ///< cuts its shape out of the sprites drawn below it
 };
 
 /// The colour the 2D sprite toolkit multiplies into an object's sprite.
@@ -42,7 +44,7 @@ struct ToolkitSprite {
 
 /// Text drawn in the world, following the camera.
 struct TextMesh {
-    std::string text;
+    std::string text;    ///< UTF-8, one line
     bool visible = true; ///< its mesh renderer
     float size = 0.5f;   ///< letter height in world units
     Color color{0.29f, 0.17f, 0.11f, 1};
@@ -51,57 +53,58 @@ struct TextMesh {
 
 /// Text drawn in screen space above the world (an interface element).
 struct UiText {
-    std::string text;
+    std::string text; ///< UTF-8, one line
     bool visible = true;
-    float size = 0.5f;
+    float size = 0.5f; ///< letter height in units of the 12.8 x 7.2 design area
     Color color{0.29f, 0.17f, 0.11f, 1};
 };
 
 /// A bar or picture revealed from one side by `amount` 0..1 (an interface element).
 struct FillImage {
-    std::string image;
-    Vec2 size{1, 1};
-    float amount = 1;
+    std::string image; ///< path under data/art
+    Vec2 size{1, 1};   ///< units of the design area, above 0
+    float amount = 1;  ///< 0 nothing shown .. 1 whole
     bool visible = true;
     Color color;
-    bool horizontal = true;
+    bool horizontal = true; ///< fills from the left; false: from the bottom
 };
 
 /// A toolkit button: a press and release on the object call `method` on the
 /// scripts of `target`, passing `argument` (may be null). Disabled: ignores presses.
 struct Button {
     bool enabled = true;
-    SceneObject* target = nullptr;
-    std::string method;
-    SceneObject* argument = nullptr;
+    SceneObject* target = nullptr;   ///< the object whose scripts get the call; null: none
+    std::string method;              ///< a registered method of one of target's scripts
+    SceneObject* argument = nullptr; ///< handed to the method; may be null
 };
 
+/// Hit areas: where a touch finds the object, in its own units (scaled with it).
 struct BoxHit {
-    Vec3 center;
-    Vec3 size{1, 1, 1};
+    Vec3 center;        ///< from the object's origin
+    Vec3 size{1, 1, 1}; ///< whole width, height, depth; each 0 or more
     bool enabled = true;
 };
 struct Box2DHit {
-    Vec2 offset;
-    Vec2 size{1, 1};
+    Vec2 offset;     ///< of the box's centre from the object's origin
+    Vec2 size{1, 1}; ///< whole width and height; each 0 or more
     bool enabled = true;
 };
 struct CapsuleHit {
-    Vec3 center;
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1; ///< 0 x, 1 y, 2 z
+    Vec3 center;         ///< from the object's origin
+    float radius = 0.5f; ///< 0 or more
+    float height = 2;    ///< end to end along `direction`, at least 2 x radius
+    int direction = 1;   ///< 0 x, 1 y, 2 z
     bool enabled = true;
 };
 struct PolygonHit {
-    Vec2 offset;
-    std::vector<Vec2> points;
+    Vec2 offset;              ///< added to every point
+    std::vector<Vec2> points; ///< the outline in order, 3 or more
     bool enabled = true;
 };
 
 /// Added on request; nothing in the game configures or simulates it.
 struct RigidBody2D {
-    float gravityScale = 1;
+    float gravityScale = 1; ///< a factor; kept for scripts that set it
     bool kinematic = false;
 };
 
@@ -110,7 +113,7 @@ struct RigidBody2D {
 /// writing it (or calling Audio::play and friends) is how a sound is driven.
 struct SoundSource {
     std::string clip; ///< sound name; the mixer finds the generated file
-    float volume = 1;
+    float volume = 1; ///< 0 silent .. 1 as the clip was made
     bool loop = false;
     bool playOnAwake = false; ///< starts when the object is first active in a frame
     // Playback state, kept by the audio back end.
@@ -125,12 +128,12 @@ struct SoundSource {
 /// emitter moves on (a salt shaker leaves a trail, not a cloud glued to it).
 struct ParticleEmitter {
     // Description (scene data).
-    std::string image;
+    std::string image;  ///< path under data/art; empty: soft white discs
     float rate = 10;    ///< particles per second while playing
     int burst = 0;      ///< particles emitted at once at the start of each cycle
     float duration = 1; ///< seconds of one cycle
     bool loop = false;
-    float lifeMin = 1, lifeMax = 1;
+    float lifeMin = 1, lifeMax = 1;         ///< seconds each particle lives, drawn between
     float speedMin = 1, speedMax = 2;       ///< world units per second
     float angleMin = 0, angleMax = 360;     ///< degrees, 90 is up; turned with the emitter
     float gravity = 0;                      ///< world units per second², pulling down
@@ -138,8 +141,8 @@ struct ParticleEmitter {
     float sizeStart = 0.2f, sizeEnd = 0.2f; ///< world units over a particle's life
     Color startColor;                       ///< colour of new particles
     Color endColor{1, 1, 1, 0};             ///< multiplies the start colour at the end of life
-    int order = 0;
-    int maxParticles = 1000; ///< emission waits while this many are alive
+    int order = 0;                          ///< sorting order, as a sprite's
+    int maxParticles = 1000;                ///< emission waits while this many are alive
     bool playOnAwake = false;
     // State.
     bool playing = false; ///< emitting, or a finished cycle whose particles still live
@@ -201,11 +204,11 @@ struct Animator {
     };
     std::vector<State> states;
     std::vector<Transition> transitions;
-    std::map<std::string, bool> parameters;
+    std::map<std::string, bool> parameters; ///< by name; transitions read them
     bool enabled = true;
     float crossFade = 0.15f; ///< seconds a state change blends the keyframed values
-    std::string current;
-    float stateTime = 0; ///< seconds since `current` was entered (keeps growing past the end)
+    std::string current;     ///< the state playing; scene files name the first
+    float stateTime = 0;     ///< seconds since `current` was entered (keeps growing past the end)
 
     // Runner state.
     struct Channel {

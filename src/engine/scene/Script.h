@@ -52,6 +52,8 @@ public:
 
 protected:
     /// Runs `sequence` at once up to its first wait; `name` appears in error logs.
+    /// A sequence made by a function of the script starts with PK_START instead, so
+    /// its name is the function's and never goes stale when the function is renamed.
     void start(Sequence sequence, std::string name);
     /// Ends every sequence this script started.
     void stopSequences();
@@ -74,4 +76,14 @@ private:
     bool m_removed = false;
 };
 
+/// The function's name in a call as written: "MouldAction(m.mould)" -> "MouldAction".
+constexpr std::string_view sequenceName(std::string_view call) {
+    return call.substr(0, call.find('('));
+}
+
 } // namespace pk
+
+/// Starts the sequence that `call` makes, named after the function it calls:
+/// `PK_START(MixerOnAction())` is `Script::start(MixerOnAction(), "MixerOnAction")`
+/// with the name written once.
+#define PK_START(call) Script::start(call, std::string(::pk::sequenceName(#call)))

@@ -19,9 +19,22 @@ std::vector<std::string> ScriptRegistry::names() const {
     return out;
 }
 
-ScriptRegistry& ScriptRegistry::shared() {
+ScriptRegistry*& ScriptRegistry::current() {
     static ScriptRegistry registry;
-    return registry;
+    static ScriptRegistry* answer = &registry;
+    return answer;
+}
+
+ScriptRegistry& ScriptRegistry::shared() {
+    return *current();
+}
+
+ScriptRegistry::Override::Override(ScriptRegistry& registry) : m_previous(current()) {
+    current() = &registry;
+}
+
+ScriptRegistry::Override::~Override() {
+    current() = m_previous;
 }
 
 } // namespace pk

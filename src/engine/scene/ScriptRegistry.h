@@ -114,7 +114,22 @@ public:
     /// The registry of the running program.
     static ScriptRegistry& shared();
 
+    /// While one lives, shared() answers with `registry`: each test case gets a
+    /// registry of its own, so what one case registers can never change what the
+    /// next one finds (the game's code looks types up through shared()).
+    class Override {
+    public:
+        explicit Override(ScriptRegistry& registry);
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+    private:
+        ScriptRegistry* m_previous;
+    };
+
 private:
+    static ScriptRegistry*& current();
     static void tagType(Script& s, const ScriptType* t) { s.m_type = t; }
     std::map<std::string, std::unique_ptr<ScriptType>, std::less<>> m_byName;
     std::map<std::type_index, const ScriptType*> m_byType;

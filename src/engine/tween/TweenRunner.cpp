@@ -1,3 +1,6 @@
+// Sections: Kinds and easing; Places and turns, local or in the world; Requests; Advancing a frame;
+// Pause, resume, stop, forget; Queries
+
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/base/Guard.h"
@@ -14,6 +17,7 @@
 namespace pk {
 namespace {
 
+// --- Kinds and easing ---
 constexpr std::array<TweenKind, 6> kKinds{TweenKind::Move,       TweenKind::Scale,
                                           TweenKind::Rotate,     TweenKind::ShakePosition,
                                           TweenKind::ShakeScale, TweenKind::Path};
@@ -78,6 +82,7 @@ struct TweenRunner::Tween {
     bool fresh = false; ///< requested during this advance: starts in the next one
 };
 
+// --- Places and turns, local or in the world ---
 TweenRunner::TweenRunner() = default;
 TweenRunner::~TweenRunner() = default;
 
@@ -108,6 +113,7 @@ void writeEuler(SceneObject& o, bool local, Vec3 degrees) {
 
 } // namespace
 
+// --- Requests ---
 void TweenRunner::request(SceneObject& target, TweenKind kind, TweenRequest asked) {
     auto key = std::make_pair(target.id(), kind);
     auto it = m_tweens.find(key);
@@ -149,6 +155,7 @@ void TweenRunner::request(SceneObject& target, TweenKind kind, TweenRequest aske
     it->second = std::move(t);
 }
 
+// --- Advancing a frame ---
 void TweenRunner::advance(float dt) {
     if (m_advancing) return; // a completion call cannot advance time again
     if (!(dt > 0)) dt = 0;
@@ -322,6 +329,7 @@ Vec3 TweenRunner::pathPoint(const Tween& t, float e) {
     return p0 + (p1 - p0) * ((d - a) / (b - a));
 }
 
+// --- Pause, resume, stop, forget ---
 template <class F> void TweenRunner::forEachOf(const SceneObject& target, F&& fn) {
     for (TweenKind k : kKinds) {
         auto it = m_tweens.find({target.id(), k});
@@ -362,6 +370,7 @@ void TweenRunner::clear() {
         t->dead = true;
 }
 
+// --- Queries ---
 bool TweenRunner::running(const SceneObject& target, TweenKind kind) const {
     auto it = m_tweens.find({target.id(), kind});
     return it != m_tweens.end() && !it->second->dead;

@@ -1,3 +1,6 @@
+// Sections: Commands and conditions; Blocks; Settings, utilities and files; Malformed lines;
+// Procedures and includes
+
 #include "app/harness/Parser.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,8 @@ Command only(const Program& p) {
     EXPECT_EQ(p.commands.size(), 1u);
     return p.commands.at(0);
 }
+
+// --- Commands and conditions ---
 
 TEST(HarnessParser, ReadsEachPointerCommandWithItsAimAndDuration) {
     struct Case {
@@ -131,6 +136,8 @@ TEST(HarnessParser, UntilTakesATrailingNumberAsTheTimeoutOnlyWhenTheConditionIsC
     }
 }
 
+// --- Blocks ---
+
 TEST(HarnessParser, NestsIfElseBlocksAndKeepsLineNumbers) {
     Program p = parseScript("# setup\n"
                             "scene Kitchen\n"
@@ -160,6 +167,8 @@ TEST(HarnessParser, NestsIfElseBlocksAndKeepsLineNumbers) {
     EXPECT_EQ(p.commands[2].source, "wait 1");
 }
 
+// --- Settings, utilities and files ---
+
 TEST(HarnessParser, ReadsSettingsUtilitiesAndFiles) {
     Command store = only(parseScript("set store level -2"));
     EXPECT_EQ(store.kind, K::SetStore);
@@ -178,6 +187,8 @@ TEST(HarnessParser, ReadsSettingsUtilitiesAndFiles) {
     EXPECT_EQ(only(parseScript("screenshot out/kitchen.png")).name, "out/kitchen.png");
     EXPECT_EQ(only(parseScript("frames 12")).count, 12);
 }
+
+// --- Malformed lines ---
 
 TEST(HarnessParser, RejectsMalformedLinesNamingTheLineAndTheReason) {
     struct Case {
@@ -243,6 +254,8 @@ TEST(HarnessParser, RejectsMalformedLinesNamingTheLineAndTheReason) {
 
 namespace pk::harness {
 namespace {
+
+// --- Procedures and includes ---
 
 TEST(HarnessParser, RepeatAndDefHoldTheirBlocksAndCallNamesOne) {
     Program p = parseScript("def serve\n"

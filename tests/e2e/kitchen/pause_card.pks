@@ -10,7 +10,7 @@ expect timescale 2
 press pauseBtn
 expect active pauseCard
 expect timescale 0
-screenshot build/dev/pause-kitchen.png
+screenshot pause-kitchen.png
 wait 8
 # Nothing of the arrival went on under the card.
 expect not pos spice3 1.842 2.713

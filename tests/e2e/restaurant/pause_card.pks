@@ -24,7 +24,7 @@ expect active pauseCard
 expect not active pauseBtn
 expect timescale 0
 expect field servedTime > 0.49
-screenshot build/dev/pause-restaurant.png
+screenshot pause-restaurant.png
 wait 10
 # Nothing under the card moves on: the patience bar stands where it was.
 expect field servedTime > 0.49

@@ -53,14 +53,10 @@ Animator::Transition when(std::string from, std::string to, std::string paramete
 class Animators : public EngineFixture {
 protected:
     Animators() {
-        static const bool registered = [] {
-            ScriptRegistry::shared()
-                .add<EventProbe>("AnimEventProbe")
-                .method("Step", &EventProbe::Step)
-                .method("Trip", &EventProbe::Trip);
-            return true;
-        }();
-        (void)registered;
+        ScriptRegistry::shared()
+            .add<EventProbe>("AnimEventProbe")
+            .method("Step", &EventProbe::Step)
+            .method("Trip", &EventProbe::Trip);
         head = &scene().create("head", &body);
         mouth = &scene().create("mouth", head);
         mouth->sprite = Sprite{};

@@ -37,26 +37,21 @@ struct LoaderFixtureScript : Script {
     void Bake(SceneObject*) {}
 };
 
-/// Registers LoaderFixtureScript in the shared registry (once per run: a second
-/// registration would free the type that loaded scripts point to).
+/// Registers LoaderFixtureScript in the registry of the running test case.
 inline void registerLoaderFixtureScript() {
-    static const bool registered = [] {
-        ScriptRegistry::shared()
-            .add<LoaderFixtureScript>("LoaderFixtureScript")
-            .field("flag", &LoaderFixtureScript::flag)
-            .field("count", &LoaderFixtureScript::count)
-            .field("speed", &LoaderFixtureScript::speed)
-            .field("label", &LoaderFixtureScript::label)
-            .field("flags", &LoaderFixtureScript::flags)
-            .field("counts", &LoaderFixtureScript::counts)
-            .field("speeds", &LoaderFixtureScript::speeds)
-            .field("labels", &LoaderFixtureScript::labels)
-            .field("target", &LoaderFixtureScript::target)
-            .field("helpers", &LoaderFixtureScript::helpers)
-            .method("Bake", &LoaderFixtureScript::Bake);
-        return true;
-    }();
-    (void)registered;
+    ScriptRegistry::shared()
+        .add<LoaderFixtureScript>("LoaderFixtureScript")
+        .field("flag", &LoaderFixtureScript::flag)
+        .field("count", &LoaderFixtureScript::count)
+        .field("speed", &LoaderFixtureScript::speed)
+        .field("label", &LoaderFixtureScript::label)
+        .field("flags", &LoaderFixtureScript::flags)
+        .field("counts", &LoaderFixtureScript::counts)
+        .field("speeds", &LoaderFixtureScript::speeds)
+        .field("labels", &LoaderFixtureScript::labels)
+        .field("target", &LoaderFixtureScript::target)
+        .field("helpers", &LoaderFixtureScript::helpers)
+        .method("Bake", &LoaderFixtureScript::Bake);
 }
 
 /// A data folder of its own (scenes/ and art/ with one 100 x 50 px picture),

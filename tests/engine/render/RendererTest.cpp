@@ -1,3 +1,6 @@
+// Sections: Order; What is not drawn; Colour; Transform and flips; Other renderers; Art problems;
+// Sizes
+
 #include "RenderFixture.h"
 
 #include "engine/scene/Scene.h"

@@ -45,6 +45,7 @@ struct Steps : Script {
     void runOuter() { start(Outer(), "OuterAction"); }
     void runFailing() { start(Failing(), "FailingAction"); }
     void runZero() { start(ZeroWait(), "ZeroAction"); }
+    void runFailingByItsOwnName() { PK_START(Failing()); }
     void later() { invoke("Ping", 0.5f); }
     void missing() { invoke("Pong", 0.25f); }
     void Ping() { note("ping"); }
@@ -95,6 +96,12 @@ TEST_F(Sequences, ErrorEndsThatSequenceOnlyAndIsLogged) {
     EXPECT_TRUE(logs.has("error in Steps.FailingAction: no active object named 'flourInd'"));
     EXPECT_EQ(seen.back(), "b@31");
     EXPECT_EQ(scene().scheduler().sequenceCount(), 1u);
+}
+
+TEST_F(Sequences, ASequenceStartedByItsFunctionIsLoggedUnderThatFunctionsName) {
+    steps->runFailingByItsOwnName();
+    frames(10);
+    EXPECT_TRUE(logs.has("error in Steps.Failing: no active object named 'flourInd'"));
 }
 
 TEST_F(Sequences, ZeroWaitResumesNextFrame) {

@@ -30,14 +30,10 @@ struct CompletionProbe : Script {
 };
 
 inline void registerTweenScripts() {
-    static const bool once = [] {
-        ScriptRegistry::shared()
-            .add<CompletionProbe>("TweenCompletionProbe")
-            .method("Done", &CompletionProbe::Done)
-            .method("Again", &CompletionProbe::Again);
-        return true;
-    }();
-    (void)once;
+    ScriptRegistry::shared()
+        .add<CompletionProbe>("TweenCompletionProbe")
+        .method("Done", &CompletionProbe::Done)
+        .method("Again", &CompletionProbe::Again);
 }
 
 class TweenFixture : public ::testing::Test {

@@ -1,3 +1,6 @@
+// Sections: Moves: axes, spaces, replacement; Rotation; Shakes; Timing: delay, speed, loops; Paths;
+// Completion; Pause, resume, forget
+
 #include "TweenFixture.h"
 
 #include "engine/platform/Log.h"
