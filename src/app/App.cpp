@@ -129,7 +129,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
         HeadlessScreenshots screenshots(engine, renderOptionsFor(*settings, options.dataDir));
         std::optional<HeadlessFrameLog> frameLog;
         try {
-            if (!options.frameLogPath.empty())
+            if (!options.frameLogPath.empty() || options.harnessWindow)
                 frameLog.emplace(engine, renderOptionsFor(*settings, options.dataDir),
                                  options.frameLogPath, options.harnessWindow);
         } catch (const std::exception& e) {

@@ -53,7 +53,8 @@ struct HeadlessFrameLog::Window {
 
 HeadlessFrameLog::HeadlessFrameLog(Engine& engine, const RenderOptions& options,
                                    const std::string& path, bool window)
-    : m_engine(engine), m_options(std::make_unique<RenderOptions>(options)), m_log(path) {
+    : m_engine(engine), m_options(std::make_unique<RenderOptions>(options)) {
+    if (!path.empty()) m_log.emplace(path);
     if (window) {
         m_window = std::make_unique<Window>(engine.viewport().width, engine.viewport().height);
         m_renderer = std::make_unique<Renderer>(m_window->renderer, *m_options);
@@ -84,8 +85,10 @@ void HeadlessFrameLog::frameDone(double updateMs) {
     const auto drawn = FrameLog::Clock::now();
     SDL_RenderPresent(m_window ? m_window->renderer : m_canvas->renderer());
     const auto presented = FrameLog::Clock::now();
-    m_log.write(m_engine.clock().realNow(), updateMs, FrameLog::millisecondsBetween(start, drawn),
-                FrameLog::millisecondsBetween(drawn, presented));
+    if (m_log)
+        m_log->write(m_engine.clock().realNow(), updateMs,
+                     FrameLog::millisecondsBetween(start, drawn),
+                     FrameLog::millisecondsBetween(drawn, presented));
 }
 
 } // namespace pk

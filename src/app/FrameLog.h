@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pk {
@@ -37,8 +38,9 @@ private:
 class HeadlessFrameLog {
 public:
     /// `window`: draws in a window of the harness's screen size instead of a
-    /// canvas (SDL_RENDER_DRIVER picks its renderer); throws std::runtime_error
-    /// when there is no display or `path` cannot be written.
+    /// canvas (SDL_RENDER_DRIVER picks its renderer); an empty `path` logs
+    /// nothing. Throws std::runtime_error when there is no display or `path`
+    /// cannot be written.
     HeadlessFrameLog(Engine& engine, const RenderOptions& options, const std::string& path,
                      bool window);
     ~HeadlessFrameLog();
@@ -49,7 +51,7 @@ private:
     void frameDone(double updateMs);
     Engine& m_engine;
     std::unique_ptr<RenderOptions> m_options;
-    FrameLog m_log;
+    std::optional<FrameLog> m_log;
     std::unique_ptr<SoftwareCanvas> m_canvas;
     struct Window;
     std::unique_ptr<Window> m_window;

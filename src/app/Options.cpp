@@ -26,7 +26,7 @@ constexpr OptionLine kOptions[] = {
     {"--shots", "DIR", "headless: screenshots with a relative path are written under DIR"},
     {"--frame-log", "FILE",
      "one line per drawn frame: its time, then its update, draw and present milliseconds"},
-    {"--window", "", "headless, with --frame-log: draw and present every frame in a window"},
+    {"--window", "", "headless: draw and present every frame in a window (a display is needed)"},
     {"--help", "", "this list (-h too)"},
 };
 
@@ -119,8 +119,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.headless && o.scriptPath.empty())
         throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
-    if (o.harnessWindow && (!o.headless || o.frameLogPath.empty()))
-        throw std::invalid_argument("--window goes with --headless --frame-log FILE");
+    if (o.harnessWindow && !o.headless)
+        throw std::invalid_argument("--window goes with --headless (the game has its window)");
     if (!o.headless && !o.scriptPath.empty())
         throw std::invalid_argument("--script runs only with --headless");
     return o;

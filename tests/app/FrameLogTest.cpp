@@ -1,6 +1,6 @@
 // --frame-log on the real game binary, headless: a line per frame with its
 // time and the milliseconds of its update, draw and present; a log that cannot
-// be written, or a --window without a log, stops the start.
+// be written stops the start.
 
 #include "../ScratchFolder.h"
 #include "Shell.h"
@@ -52,23 +52,10 @@ TEST_F(FrameLogRun, EveryFrameTheHarnessRunsIsDrawnAndLogged) {
     EXPECT_NEAR(times.back(), 35.0 / 60, 1e-3);
 }
 
-TEST_F(FrameLogRun, ALogThatCannotBeWrittenOrAWindowWithoutOneStopsTheStart) {
-    struct Case {
-        const char* what;
-        std::string extra;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"no such folder", "--frame-log '" + file("no/such/f.log") + "'",
-         "--frame-log: cannot write"},
-        {"a window without a log", "--window", "--window goes with --headless --frame-log"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Exit e = run("frames 1\n", c.extra);
-        EXPECT_EQ(e.status, 2) << e.output;
-        EXPECT_NE(e.output.find(c.says), std::string::npos) << e.output;
-    }
+TEST_F(FrameLogRun, ALogThatCannotBeWrittenStopsTheStart) {
+    Exit e = run("frames 1\n", "--frame-log '" + file("no/such/f.log") + "'");
+    EXPECT_EQ(e.status, 2) << e.output;
+    EXPECT_NE(e.output.find("--frame-log: cannot write"), std::string::npos) << e.output;
 }
 
 } // namespace
