@@ -4,6 +4,7 @@
 // The page's side (src/engine/platform/web/library.js).
 extern "C" void pk_web_first_frame();
 extern "C" void pk_web_next_frame();
+extern "C" void pk_web_game_ended(int status);
 #endif
 
 namespace pk {
@@ -20,6 +21,10 @@ void runMainLoop(const std::function<bool()>& frame, const std::function<void()>
 void firstFrameShown() {
     pk_web_first_frame();
 }
+
+void gameEnded(int status) {
+    pk_web_game_ended(status);
+}
 #else
 void runMainLoop(const std::function<bool()>& frame, const std::function<void()>& pace) {
     while (frame())
@@ -27,6 +32,8 @@ void runMainLoop(const std::function<bool()>& frame, const std::function<void()>
 }
 
 void firstFrameShown() {}
+
+void gameEnded(int /*status*/) {}
 #endif
 
 } // namespace pk

@@ -14,4 +14,8 @@ void runMainLoop(const std::function<bool()>& frame, const std::function<void()>
 /// The first frame is on the screen: a page takes its loading bar away. Nothing on the desktop.
 void firstFrameShown();
 
+/// The game is over with this exit status (not 0: it refused to start): a page says so
+/// in place of the game, which is still there. Nothing on the desktop.
+void gameEnded(int status);
+
 } // namespace pk

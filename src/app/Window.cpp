@@ -197,6 +197,9 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         width = static_cast<int>(cssWidth);
         height = static_cast<int>(cssHeight);
     }
+    // The canvas's pixels are the page's size times the screen's pixel ratio (SDL follows
+    // the ratio as it changes); the window's size, and so touches, stay in the page's units.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
     std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
         "Pizza Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
@@ -215,7 +218,11 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     SDL_GetWindowSize(window.get(), &engine.viewport().width, &engine.viewport().height);
     // (A window manager that gives another size than asked for only costs the
     // first frame's pictures being rasterised as it is drawn.)
-    first.windowSize(engine.viewport().width, engine.viewport().height);
+    int pixelsWide = engine.viewport().width, pixelsHigh = engine.viewport().height;
+#ifdef __EMSCRIPTEN__
+    SDL_GL_GetDrawableSize(window.get(), &pixelsWide, &pixelsHigh);
+#endif
+    first.windowSize(pixelsWide, pixelsHigh);
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | presenting));
     if (renderer && drawsOnTheCpu(renderer.get())) {

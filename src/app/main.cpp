@@ -1,5 +1,8 @@
 #include "app/App.h"
+#include "app/MainLoop.h"
 
 int main(int argc, char** argv) {
-    return pk::runApp(argc, argv);
+    const int status = pk::runApp(argc, argv);
+    pk::gameEnded(status);
+    return status;
 }

@@ -19,7 +19,7 @@ Sequence Flipping::flipping(bool Sprite::*flip) {
 }
 
 void FlipX::start() {
-    Script::start(Flip(), "Flip");
+    PK_START(Flip());
 }
 
 Sequence FlipX::Flip() {
@@ -27,7 +27,7 @@ Sequence FlipX::Flip() {
 }
 
 void FlipY::start() {
-    Script::start(Flip(), "Flip");
+    PK_START(Flip());
 }
 
 Sequence FlipY::Flip() {

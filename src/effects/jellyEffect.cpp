@@ -9,7 +9,7 @@
 namespace pk {
 
 void jellyEffect::start() {
-    Script::start(Wobble(), "Wobble");
+    PK_START(Wobble());
 }
 
 Sequence jellyEffect::Wobble() {

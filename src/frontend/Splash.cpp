@@ -12,7 +12,7 @@ void Splash::start() {
     // to the window, so the camera only needs its zoom back at 1.
     if (SceneObject* camera = scene().camera()) camera->camera->zoom = 1;
     sound::apply(services()); // the first sound of a run is the doink below
-    Script::start(LogoAction(), "LogoAction");
+    PK_START(LogoAction());
 }
 
 Sequence Splash::LogoAction() {

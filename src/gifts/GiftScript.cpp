@@ -56,7 +56,7 @@ void GiftScript::start() {
     services().setTimeScale(1);
     showCoins();
     invoke("TreasureButtonsCall", 1);
-    Script::start(levelStart(), "levelStart");
+    PK_START(levelStart());
 }
 
 Sequence GiftScript::levelStart() {
@@ -147,7 +147,7 @@ void GiftScript::DisplayGifts(SceneObject& chestPressed, int chestNo) {
     if (toys.empty()) throw std::runtime_error("GiftScript.toys is empty");
     randomGift = services().random().range(1, static_cast<int>(toys.size()) + 1);
     m_giftOut = true;
-    Script::start(DisplayGiftsAction(chestPressed.name(), chestNo), "DisplayGiftsAction");
+    PK_START(DisplayGiftsAction(chestPressed.name(), chestNo));
     // Counted the moment it is paid for: a game closed while the toy is still in
     // the chest keeps it. After the display has started, so that a toy the shelf
     // cannot count (an error) still comes out of the chest it was paid for.
@@ -201,7 +201,7 @@ void GiftScript::CloseGiftPrompt() {
     u().SpriteEnableDisable("closeBtn", false);
     u().buttonEnableDisable("closeBtn", false);
     m_giftOut = false;
-    Script::start(ClosingAction(), "ClosingAction");
+    PK_START(ClosingAction());
 }
 
 Sequence GiftScript::ClosingAction() {
@@ -268,7 +268,7 @@ void GiftScript::AddThirtyCoins() {
     u().changeColorSprite("ExtraCoinsBtn", 1, 1, 1, 0.5f);
     u().buttonEnableDisable("ExtraCoinsBtn", false);
     RewardedVideoScript::showAndLoadNext(scene());
-    Script::start(EnableExtraCoinsBtn(), "EnableExtraCoinsBtn");
+    PK_START(EnableExtraCoinsBtn());
 }
 
 // Back after 7 s whether the video was watched, skipped or never came.

@@ -30,7 +30,7 @@ using kitchen::u;
 
 void CreatingElements::start() {
     services().setTimeScale(kKitchenTimeScale);
-    Script::start(Main(), "Main");
+    PK_START(Main());
 }
 
 Sequence CreatingElements::Main() {
@@ -52,7 +52,7 @@ void CreatingElements::PlayDialogueYesFunction() {
     u().buttonEnableDisable("yesBtn", false);
     u().buttonEnableDisable("noBtn", false);
     u().changePosition3d("PlayDialogue", -9.5f, 0, 0);
-    Script::start(MoveInObjects(), "MoveInObjects");
+    PK_START(MoveInObjects());
 }
 
 void CreatingElements::PlayDialogueNoFunction() {

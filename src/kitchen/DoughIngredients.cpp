@@ -17,7 +17,7 @@ using kitchen::u;
 void CreatingElements::Flour() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("flour");
-    Script::start(FlourAction(), "FlourAction");
+    PK_START(FlourAction());
 }
 
 Sequence CreatingElements::FlourAction() {
@@ -57,7 +57,7 @@ Sequence CreatingElements::FlourAction() {
 void CreatingElements::Yeast() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("yeast");
-    Script::start(YeastAction(), "YeastAction");
+    PK_START(YeastAction());
 }
 
 Sequence CreatingElements::YeastAction() {
@@ -121,7 +121,7 @@ Sequence CreatingElements::YeastAction() {
 void CreatingElements::Salt() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("salt");
-    Script::start(SaltAction(), "SaltAction");
+    PK_START(SaltAction());
 }
 
 Sequence CreatingElements::SaltAction() {
@@ -183,9 +183,9 @@ void CreatingElements::Oil() {
     u().playSound("mouseLeave_s");
     // Once the tomato is cut the oil goes into the sauce's pan.
     if (GameManager::Instance().tomatoCuttingDone)
-        Script::start(OilInPan(), "OilInPan");
+        PK_START(OilInPan());
     else
-        Script::start(OilAction(), "OilAction");
+        PK_START(OilAction());
 }
 
 Sequence CreatingElements::OilAction() {
@@ -224,9 +224,9 @@ void CreatingElements::WaterJug() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("waterJug");
     if (GameManager::Instance().tomatoCuttingDone)
-        Script::start(WaterInPan(), "WaterInPan");
+        PK_START(WaterInPan());
     else
-        Script::start(WaterJugAction(), "WaterJugAction");
+        PK_START(WaterJugAction());
 }
 
 Sequence CreatingElements::WaterJugAction() {
@@ -276,7 +276,7 @@ void CreatingElements::TableNapkin() {
         u().changeScaleToZero(layer);
 
     MoveZoomCamera(1, 0, 0);
-    Script::start(TimePassing(), "TimePassing");
+    PK_START(TimePassing());
 }
 
 Sequence CreatingElements::ClockPasses(float spinIn, float minuteTurn, float hourTurn) {
@@ -335,7 +335,7 @@ void CreatingElements::BowlNapkin() {
 void CreatingElements::DoughBowl() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("doughBowl");
-    Script::start(DoughBowlAction("doughBowl"), "DoughBowlAction");
+    PK_START(DoughBowlAction("doughBowl"));
 }
 
 Sequence CreatingElements::DoughBowlAction(std::string d) {

@@ -40,13 +40,13 @@ void CreatingElements::MixerOn() {
     u().SpriteEnableDisable("mixerBtnInd", false);
     // After the vegetables the same button blends the sauce.
     if (GameManager::Instance().capsicumCuttingDone) {
-        Script::start(MixTomatoPuree(), "MixTomatoPuree");
+        PK_START(MixTomatoPuree());
         return;
     }
     forEachBowlContent([](SceneObject& layer) {
         if (!layer.get<FlipX>()) layer.add<FlipX>();
     });
-    Script::start(MixerOnAction(), "MixerOnAction");
+    PK_START(MixerOnAction());
 }
 
 Sequence CreatingElements::MixerOnAction() {
@@ -100,7 +100,7 @@ void CreatingElements::PouringDough() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("doughBowl");
     u().changeScaleToZero("doughBowlInd1");
-    Script::start(PouringDoughAction(), "PouringDoughAction");
+    PK_START(PouringDoughAction());
 }
 
 Sequence CreatingElements::PouringDoughAction() {
@@ -153,7 +153,7 @@ void CreatingElements::FlattenDough() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("rollingPin");
     u().SpriteEnableDisable("rollingPinInd", false);
-    Script::start(FlattenDoughAction(), "FlattenDoughAction");
+    PK_START(FlattenDoughAction());
 }
 
 void CreatingElements::stopRolling() {
@@ -266,7 +266,7 @@ void CreatingElements::cutWith(std::string_view mould) {
     u().playSound("mouseLeave_s");
     u().destroyBC2D(m.mould);
     u().SpriteEnableDisable(std::string(m.mould) + "Ind", false);
-    Script::start(MouldAction(m.mould), "MouldAction");
+    PK_START(MouldAction(m.mould));
 }
 
 Sequence CreatingElements::MouldAction(std::string mould) {

@@ -135,7 +135,7 @@ void CreatingElements::Spices(SceneObject* spice) {
     const Spice& s = spiceNamed(spice->name());
     u().playSound("mouseLeave_s");
     u().destroyBC2D(s.name);
-    Script::start(SpicesAction(s.name), "SpicesAction");
+    PK_START(SpicesAction(s.name));
 }
 
 Sequence CreatingElements::SpicesAction(std::string name) {
@@ -178,9 +178,9 @@ void CreatingElements::PanLid() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("panLid");
     if (GameManager::Instance().LidDone)
-        Script::start(PanLidAfterMath(), "PanLidAfterMath");
+        PK_START(PanLidAfterMath());
     else
-        Script::start(PanLidAction(), "PanLidAction");
+        PK_START(PanLidAction());
 }
 
 Sequence CreatingElements::PanLidAction() {
@@ -252,7 +252,7 @@ void CreatingElements::Pan() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("pan");
     u().changeScaleToZero("panInd");
-    Script::start(PanAction(), "PanAction");
+    PK_START(PanAction());
 }
 
 Sequence CreatingElements::PanAction() {
@@ -293,7 +293,7 @@ void CreatingElements::MixerBowl() {
     u().playSound("mouseLeave_s");
     u().destroyBC2D("mixerBowl");
     u().changeScaleToZero("mixerBowlInd");
-    Script::start(MixerBowlAction(), "MixerBowlAction");
+    PK_START(MixerBowlAction());
 }
 
 Sequence CreatingElements::MixerBowlAction() {

@@ -101,7 +101,7 @@ Sequence CreatingElements::CuttingAction(std::string name) {
     co_await wait(0.2f);
 
     GameManager::Instance().doCutting = true;
-    Script::start(KnifemMovement(), "KnifemMovement");
+    PK_START(KnifemMovement());
     co_await wait(1);
 
     // One chop a second: each leaves a little less of the vegetable and one more slice.
@@ -197,7 +197,7 @@ void CreatingElements::land(std::string_view groupName) {
         gm.onionCuttingDone = true;
     } else {
         gm.capsicumCuttingDone = true;
-        Script::start(AfterCutting(), "AfterCutting");
+        PK_START(AfterCutting());
     }
 }
 

@@ -115,7 +115,7 @@ void ServingScript::start() {
     u().changeText("customerNumber", std::to_string(gm.customerNo));
     u().changeText("coinNumber", std::to_string(gm.coinNo));
     ChooseCharacterAndPizza();
-    Script::start(MoveInTargetDialogue(), "MoveInTargetDialogue");
+    PK_START(MoveInTargetDialogue());
 }
 
 void ServingScript::ChooseCharacterAndPizza() {
@@ -268,7 +268,7 @@ void ServingScript::PlayEatingAnimation() {
     u().changeSoundVolume("tick_s", 0);
     for (SceneObject* c : customers)
         clearOrderBubble(scene(), need(c, "customers").name() + "Prompt");
-    Script::start(PlayEatingAnimationAction(), "PlayEatingAnimationAction");
+    PK_START(PlayEatingAnimationAction());
 }
 
 Sequence ServingScript::PlayEatingAnimationAction() {
@@ -330,7 +330,7 @@ void ServingScript::TakeCoins() {
     u().playParticle("coins_p");
     u().playSound("coinsCollection_s");
     m_coinsPaying = true;
-    Script::start(TakeCoinsAction(), "TakeCoinsAction");
+    PK_START(TakeCoinsAction());
 }
 
 Sequence ServingScript::TakeCoinsAction() {
@@ -353,7 +353,7 @@ Sequence ServingScript::TakeCoinsAction() {
 void ServingScript::AddThirtyCoins() {
     u().buttonEnableDisable("ExtraCoinsBtn", false);
     RewardedVideoScript::showAndLoadNext(scene());
-    Script::start(EnableExtraCoinsBtn(), "EnableExtraCoinsBtn");
+    PK_START(EnableExtraCoinsBtn());
 }
 
 // Blocked for 7 s after each press, whether or not a video was shown.
@@ -457,7 +457,7 @@ void ServingScript::decideLevelResult() {
     // There is no level after the last one to go on to.
     forEachButtonCalling(need(LevelPassedPrompt, "LevelPassedPrompt"), "LoadNextLevel",
                          [&](SceneObject& b) { b.setActive(gm.levelNo < kLevelCount); });
-    Script::start(celebration(), "celebration");
+    PK_START(celebration());
 }
 
 Sequence ServingScript::celebration() {

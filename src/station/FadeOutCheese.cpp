@@ -10,7 +10,7 @@
 namespace pk {
 
 void FadeOutCheese::start() {
-    Script::start(Fade(), "Fade");
+    PK_START(Fade());
 }
 
 Sequence FadeOutCheese::Fade() {

@@ -1,6 +1,7 @@
 # The browser page (./web build): pizza-kitchen.html with its .js, .wasm and the
 # data package pizza-kitchen.data, which holds the scenes and art (/data), the
-# sound clips (/sounds, generated on the host into PK_WEB_SOUNDS) and the font.
+# sound clips (/sounds, generated on the host into PK_WEB_SOUNDS: Ogg Vorbis made
+# from the WAVs by ./web build) and the font.
 set(PK_WEB_SOUNDS "" CACHE PATH "the generated sound clips to package")
 set(PK_WEB_FONT "" CACHE FILEPATH "the font file to package, at the same path")
 if(NOT PK_WEB_SOUNDS OR NOT PK_WEB_FONT)
@@ -29,5 +30,5 @@ target_link_options(pizza-kitchen PRIVATE
 set_property(TARGET pizza-kitchen APPEND PROPERTY LINK_DEPENDS
              ${web}/pre.js ${web}/shell.html ${CMAKE_SOURCE_DIR}/src/engine/platform/web/library.js)
 # The package is made at link time: a changed scene, picture or clip links again.
-file(GLOB_RECURSE PK_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${PK_WEB_SOUNDS}/*.wav)
+file(GLOB_RECURSE PK_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${PK_WEB_SOUNDS}/*.ogg)
 set_property(TARGET pizza-kitchen APPEND PROPERTY LINK_DEPENDS ${PK_WEB_DATA} ${PK_WEB_FONT})

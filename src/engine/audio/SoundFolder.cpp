@@ -1,5 +1,6 @@
 #include "engine/audio/SoundFolder.h"
 
+#include "engine/audio/OggLength.h"
 #include "engine/audio/WavLength.h"
 
 #include <SDL.h>
@@ -28,14 +29,24 @@ std::string SoundFolder::defaultDir() {
 }
 
 std::string SoundFolder::pathOf(const std::string& clip) const {
-    return m_dir + "/" + clip + ".wav";
+    // A folder packed for a page or a phone holds Ogg Vorbis clips, a sixth of WAV's size.
+    auto it = m_paths.find(clip);
+    if (it != m_paths.end()) return it->second;
+    std::string path = m_dir + "/" + clip + ".ogg";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) path = m_dir + "/" + clip + ".wav";
+    return m_paths.emplace(clip, std::move(path)).first->second;
 }
 
 std::optional<float> SoundFolder::length(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
     if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return std::nullopt;
     auto it = m_lengths.find(clip);
-    if (it == m_lengths.end()) it = m_lengths.emplace(clip, wavLength(pathOf(clip))).first;
+    if (it == m_lengths.end()) {
+        const std::string path = pathOf(clip);
+        const bool ogg = path.ends_with(".ogg");
+        it = m_lengths.emplace(clip, ogg ? oggLength(path) : wavLength(path)).first;
+    }
     return it->second;
 }
 

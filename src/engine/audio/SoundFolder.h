@@ -1,7 +1,8 @@
 #pragma once
-// Where the generated sound clips live (<folder>/<clip>.wav) and how long each
-// one is. The build writes them to build/<preset>/sounds/, next to the game;
-// PK_SOUNDS_DIR points the game elsewhere. Not a loader: the mixer loads.
+// Where the generated sound clips live (<folder>/<clip>.wav, or <clip>.ogg in a
+// folder packed for a page) and how long each one is. The build writes them to
+// build/<preset>/sounds/, next to the game; PK_SOUNDS_DIR points the game
+// elsewhere. Not a loader: the mixer loads.
 
 #include <map>
 #include <optional>
@@ -18,13 +19,15 @@ public:
     static std::string defaultDir();
 
     const std::string& dir() const { return m_dir; }
+    /// The clip's .ogg file when the folder has one, else its .wav (found once per clip).
     std::string pathOf(const std::string& clip) const;
-    /// Seconds of the clip from its WAV header (read once); nullopt when it is missing.
+    /// Seconds of the clip from its file's header (read once); nullopt when it is missing.
     std::optional<float> length(const std::string& clip) const;
 
 private:
     std::string m_dir;
     mutable std::map<std::string, std::optional<float>, std::less<>> m_lengths;
+    mutable std::map<std::string, std::string, std::less<>> m_paths;
 };
 
 } // namespace pk

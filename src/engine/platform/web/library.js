@@ -32,12 +32,19 @@ mergeInto(LibraryManager.library, {
   pk_web_next_frame__deps: ['$Asyncify'],
   pk_web_next_frame: function () {
     return Asyncify.handleSleep(function (wakeUp) {
-      requestAnimationFrame(function () { wakeUp(); });
+      requestAnimationFrame(function () {
+        if (Module.followPixelRatio) Module.followPixelRatio();
+        wakeUp();
+      });
     });
   },
   // The first frame is on the screen: the page hides its loading bar.
   pk_web_first_frame: function () {
     if (Module.onFirstFrame) Module.onFirstFrame();
+  },
+  // The game's run is over (not 0: it refused to start): the page says so in its place.
+  pk_web_game_ended: function (status) {
+    if (Module.onGameEnded) Module.onGameEnded(status);
   },
   // Only http(s) addresses reach here (engine/platform/OpenUrl.cpp checks them);
   // the new page gets no handle back to the game's.
