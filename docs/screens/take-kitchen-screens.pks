@@ -407,6 +407,12 @@ until enabled nextBtn 10
 # expect visible nextBtn
 # expect pos nextBtn 4 2.5
 screenshot docs/screens/kitchen-celebration.png
+# The same cheer on a 19.5:9 phone.
+set size 2340 1080
+frames 2
+screenshot docs/screens/fit/kitchen-celebration-19x9.png
+set size 1280 720
+frames 1
 # expect rot nextBtn 0
 # expect alpha tomatoPuree5 1 0
 # expect alpha tomatoPuree4 0 0

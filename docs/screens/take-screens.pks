@@ -13,6 +13,7 @@ scene MainMenu
 wait 1.5
 screenshot docs/screens/mainmenu.png
 scene RatePreview
+wait 0.6
 press star4
 frames 1
 screenshot docs/screens/ratePopUp.png

@@ -10,7 +10,7 @@ set field levelNo 1
 set field customerNo 1
 set field coinNo 10
 until enabled closeTargetBtn 5
-wait 0.5
+wait 0.6
 screenshot docs/screens/serving-target-card.png
 press closeTargetBtn
 wait 0.4

@@ -2,6 +2,8 @@
 
 #include "core/PauseCard.h"
 #include "core/SoundsManager.h"
+#include "core/TapGuard.h"
+#include "core/TurnScreen.h"
 #include "engine/scene/ScriptRegistry.h"
 
 namespace pk {
@@ -20,6 +22,10 @@ void registerCoreScripts(ScriptRegistry& registry) {
         .method("ToMap", &PauseCard::ToMap)
         .method("ToHome", &PauseCard::ToHome)
         .method("OnBack", &PauseCard::OnBack);
+    registry.add<TapGuard>("TapGuard").field("settle", &TapGuard::settle);
+    registry.add<TurnScreen>("TurnScreen")
+        .field("picture", &TurnScreen::picture)
+        .field("phone", &TurnScreen::phone);
 }
 
 } // namespace pk

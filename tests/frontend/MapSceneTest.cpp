@@ -3,6 +3,7 @@
 
 #include "FrontendFixture.h"
 
+#include "core/CoreScripts.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/scene/Bounds.h"
 #include "frontend/LoadLevelScript.h"
@@ -20,6 +21,7 @@ namespace {
 class MapSceneData : public test::FrontendFixture {
 protected:
     MapSceneData() {
+        registerCoreScripts(ScriptRegistry::shared()); // every scene's turn screen
         SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());
         engine.setScene(loader.load("MapScene", engine.clock()));
         frames(1);

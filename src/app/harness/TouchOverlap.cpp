@@ -15,7 +15,7 @@ namespace {
 constexpr float kStep = 0.05f;
 
 bool touchable(const SceneObject& o) {
-    if (o.destroyPending() || !o.anyHitAreaEnabled()) return false;
+    if (o.destroyPending() || !o.anyHitAreaEnabled() || touchesHeld(o)) return false;
     return (o.button && o.button->enabled) || o.getByType("mopcDrag") != nullptr;
 }
 
@@ -51,10 +51,17 @@ std::optional<std::string> findTouchOverlap(const Engine& engine) {
         for (float x = -halfWidth + kStep / 2; x < halfWidth; x += kStep) {
             Vec2 design{x, y};
             Vec2 world = camera.view.designToWorld(design);
+            // An overlap needs two touchable things here (or the banner and
+            // one): the whole pick runs only where there are, which keeps the
+            // check quick enough to run at every screen shape.
+            bool onBanner = banner && contains(*banner, camera.ownPoint(*strip, design, world));
+            int here = onBanner ? 1 : 0;
+            for (const SceneObject* o : candidates)
+                if (here < 2 && hitAreaContains(*o, camera.ownPoint(*o, design, world))) ++here;
+            if (here < 2) continue;
             const SceneObject* top = pick(scene, world, design, camera);
             if (!top || !touchable(*top)) continue; // nothing, or a blocker over it
-            if (banner && contains(*banner, camera.ownPoint(*strip, design, world)))
-                return "adBanner and " + top->name() + " at " + at(design);
+            if (onBanner) return "adBanner and " + top->name() + " at " + at(design);
             for (const SceneObject* o : candidates) {
                 if (o == top || !hitAreaContains(*o, camera.ownPoint(*o, design, world))) continue;
                 return top->name() + " and " + o->name() + " at " + at(design);

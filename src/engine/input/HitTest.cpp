@@ -3,6 +3,7 @@
 #include "engine/input/CameraView.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Script.h"
 
 #include <cmath>
 #include <tuple>
@@ -53,6 +54,15 @@ bool hitAreaContains(const SceneObject& o, Vec2 point) {
     return false;
 }
 
+bool touchesHeld(const SceneObject& o) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        for (std::size_t i = 0; i < at->scriptCount(); ++i) {
+            const Script& s = at->script(i);
+            if (!s.removed() && s.enabled && s.holdsTouches()) return true;
+        }
+    return false;
+}
+
 namespace {
 
 // `pointFor(o)` is the touched point in o's own space.
@@ -66,7 +76,7 @@ template <class F> SceneObject* pickBy(const Scene& scene, F pointFor) {
             ++position;
             if (o.destroyPending() || !o.anyHitAreaEnabled()) return;
             bool ui = o.isInterface();
-            if (!hitAreaContains(o, pointFor(o, ui))) return;
+            if (!hitAreaContains(o, pointFor(o, ui)) || touchesHeld(o)) return;
             std::tuple<bool, int, float, int> key{ui, renderOrder(o), -o.worldPosition().z,
                                                   position};
             if (!best || key > bestKey) {

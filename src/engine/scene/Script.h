@@ -36,6 +36,9 @@ public:
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onPointerDrag(const PointerEvent&) {} ///< every frame while held, moved or not
     virtual void onPointerUp(const PointerEvent&) {}
+    /// True while touches on this object and its children should pass through
+    /// them to whatever lies below (a card still arriving). Asked on every pick.
+    virtual bool holdsTouches() const { return false; }
 
     bool enabled = true;
 

@@ -4,6 +4,7 @@
 scene RatePreview
 expect active ratePopUp
 expect not visible starFill1
+wait 0.6
 press star5
 expect visible starFill1|starFill2|starFill3|starFill4|starFill5
 expect visible starFill5

@@ -48,6 +48,7 @@ expect store TotalCoins = 5
 expect scale CoinsPrompt 1 1
 expect not enabled chest4
 until enabled okBtn 1
+wait 0.6
 press okBtn
 expect scale CoinsPrompt 0 0
 expect enabled chest2

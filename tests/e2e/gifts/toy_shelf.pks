@@ -85,6 +85,7 @@ press chest6
 expect scale CoinsPrompt 1 1
 expect not enabled shelfToy1
 until enabled okBtn 1
+wait 0.6
 press okBtn
 expect enabled shelfToy1
 

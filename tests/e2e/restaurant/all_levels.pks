@@ -37,6 +37,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 1
 expect field earnedCoinsInLevel >= 10
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 2: 1 customer(s), 20 coins ===
@@ -53,6 +54,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 2
 expect field earnedCoinsInLevel >= 20
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 3: 1 customer(s), 30 coins ===
@@ -69,6 +71,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 3
 expect field earnedCoinsInLevel >= 30
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 4: 2 customer(s), 40 coins ===
@@ -85,6 +88,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 4
 expect field earnedCoinsInLevel >= 40
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 5: 2 customer(s), 50 coins ===
@@ -101,6 +105,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 5
 expect field earnedCoinsInLevel >= 50
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 6: 2 customer(s), 60 coins ===
@@ -117,6 +122,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 6
 expect field earnedCoinsInLevel >= 60
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 7: 3 customer(s), 70 coins ===
@@ -133,6 +139,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 7
 expect field earnedCoinsInLevel >= 70
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 8: 3 customer(s), 80 coins ===
@@ -149,6 +156,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 8
 expect field earnedCoinsInLevel >= 80
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 9: 3 customer(s), 90 coins ===
@@ -165,6 +173,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 9
 expect field earnedCoinsInLevel >= 90
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 10: 4 customer(s), 100 coins ===
@@ -181,6 +190,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 10
 expect field earnedCoinsInLevel >= 100
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 11: 4 customer(s), 110 coins ===
@@ -197,6 +207,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 11
 expect field earnedCoinsInLevel >= 110
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 12: 4 customer(s), 120 coins ===
@@ -213,6 +224,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 12
 expect field earnedCoinsInLevel >= 120
 call close_ad
+wait 0.6
 press lp_nextBtn
 
 # === level 13: 5 customer(s), 130 coins ===

@@ -17,6 +17,7 @@ call after_meal
 press coinsBtn
 until active LevelPassedPrompt 6
 call close_ad
+wait 0.6
 press lp_giftBtn
 until scene GiftScene 2
 until enabled levelBtn 3

@@ -28,6 +28,7 @@ expect scale starPizza 0 0
 expect not visible catPrompt
 expect pos referencePopUp 0 6
 call close_ad
+wait 0.6
 press lf_replayBtn
 frames 1
 expect field customerCount = 0

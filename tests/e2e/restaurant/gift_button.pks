@@ -13,6 +13,7 @@ call serve
 call after_meal
 press coinsBtn
 until active LevelPassedPrompt 6
+wait 0.6
 press lp_giftBtn
 wait 0.4
 expect scene ServingScene

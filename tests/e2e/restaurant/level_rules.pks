@@ -18,6 +18,7 @@ call after_meal
 press coinsBtn
 until active LevelFailedPrompt 6
 call close_ad
+wait 0.6
 press lf_replayBtn
 frames 1
 expect field levelNo = 13
@@ -37,6 +38,7 @@ until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 5
 expect field completeAdCount = 1
 expect logcount "test ad shown" = 1
+wait 0.6
 press lp_nextBtn
 frames 1
 expect field levelNo = 6
@@ -56,6 +58,7 @@ expect field completeAdCount1 = 1
 expect logcount "test ad shown: static" = 2
 call close_ad
 set store LevelCompletedNo 12
+wait 0.6
 press lp_nextBtn
 frames 1
 expect field levelNo = 13
@@ -77,6 +80,7 @@ expect active lp_replayBtn
 expect logcount "test ad shown" = 2
 
 # The third next-level press of the run shows the static interstitial.
+wait 0.6
 press lp_replayBtn
 frames 1
 set store LevelCompletedNo 4
@@ -91,6 +95,7 @@ until active LevelPassedPrompt 6
 expect field completeAdCount1 = 2
 expect log "test ad shown: video"
 call close_ad
+wait 0.6
 press lp_nextBtn
 expect field adCount = 3
 expect field adCount1 = 1

@@ -17,6 +17,7 @@ press coinsBtn
 until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 5
 call close_ad
+wait 0.6
 press lp_mapBtn
 until scene MapScene 2
 frames 1
@@ -38,6 +39,7 @@ press coinsBtn
 until active LevelPassedPrompt 6
 expect store LevelCompletedNo = 5
 call close_ad
+wait 0.6
 press lp_nextBtn
 frames 1
 expect field levelNo = 6
@@ -57,6 +59,7 @@ expect store LevelCompletedNo = 7
 call close_ad
 
 # A damaged stored value is replaced by the level passed.
+wait 0.6
 press lp_replayBtn
 frames 1
 set store LevelCompletedNo 99

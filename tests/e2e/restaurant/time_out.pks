@@ -41,6 +41,7 @@ expect logcount "TimesOver" = 1
 expect logcount "moveInCharacter" = 1
 
 # A second time-out in the same run shows the video interstitial.
+wait 0.6
 press lf_replayBtn
 frames 1
 call close_card

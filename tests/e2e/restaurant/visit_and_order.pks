@@ -22,6 +22,7 @@ wait 1.9
 expect not enabled closeTargetBtn
 until enabled closeTargetBtn 0.2
 expect pos TargetPrompt 0 0
+wait 0.6
 press closeTargetBtn
 expect pos TargetPrompt 0 6
 until log "moveInCharacter" 0.6

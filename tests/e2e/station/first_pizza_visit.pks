@@ -5,6 +5,7 @@
 scene ServingScene
 expect store HintShown = 0
 until enabled closeTargetBtn 5
+wait 0.6
 press closeTargetBtn
 until visible catPrompt|dogPrompt|raccoonPrompt 8
 expect field timePass = true

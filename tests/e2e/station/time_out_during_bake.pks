@@ -4,6 +4,7 @@
 scene ServingScene
 set store HintShown 1
 until enabled closeTargetBtn 5
+wait 0.6
 press closeTargetBtn
 until visible catPrompt|dogPrompt|raccoonPrompt 8
 if enabled catPrompt
