@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/Screenshots.h"
 #include "app/Services.h"
+#include "app/SettingKeys.h"
 #include "app/StartupLaunch.h"
 #include "app/Window.h"
 #include "core/Utilities.h"
@@ -63,6 +64,7 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
     try {
         settings = std::make_unique<Settings>(
             Settings::load(options.dataDir + "/settings.json", options.settingsPath));
+        refuseUnknownSettings(*settings);
         Services::validate(*settings);
         pictureCacheBytes(*settings);
         (void)fitSetting(*settings);

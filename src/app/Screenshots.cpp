@@ -16,8 +16,7 @@ std::size_t pictureCacheBytes(const Settings& settings) {
     int mb = settings.integer("pictureCacheMegabytes");
     // Below a few screens' worth every frame would rasterise its pictures afresh.
     if (mb < 16 || mb > 4096)
-        throw std::invalid_argument("setting pictureCacheMegabytes: " + std::to_string(mb) +
-                                    " is not within 16 .. 4096");
+        settings.refuse("pictureCacheMegabytes", std::to_string(mb) + " is not within 16 .. 4096");
     return static_cast<std::size_t>(mb) << 20;
 }
 
@@ -25,8 +24,7 @@ Fit fitSetting(const Settings& settings) {
     if (!settings.has("fit")) return Fit::Expand;
     std::string name = settings.string("fit");
     if (std::optional<Fit> fit = fitNamed(name)) return *fit;
-    throw std::invalid_argument("setting fit: expected \"expand\" or \"stretch\", got \"" + name +
-                                "\"");
+    settings.refuse("fit", "expected \"expand\" or \"stretch\", got \"" + name + "\"");
 }
 
 RenderOptions renderOptionsFor(const Settings& settings, const std::string& dataDir) {
@@ -51,13 +49,14 @@ HeadlessScreenshots::~HeadlessScreenshots() {
 bool HeadlessScreenshots::take(const std::string& path) {
     if (!m_engine.hasScene()) return false;
     // The screen the harness plays on: a `set size` since the last picture
-    // makes a canvas of the new size.
+    // resizes it under the same renderer, as a window's resize does, so what
+    // the renderer keeps from one size to the next is exercised here too.
     const Viewport& vp = m_engine.viewport();
-    if (!m_canvas || m_canvas->width() != vp.width || m_canvas->height() != vp.height) {
-        m_renderer.reset();
+    if (!m_canvas) {
         m_canvas = std::make_unique<SoftwareCanvas>(vp.width, vp.height);
         m_renderer = std::make_unique<Renderer>(m_canvas->renderer(), m_options);
     }
+    m_canvas->resize(vp.width, vp.height);
     m_renderer->draw(m_engine.scene());
     if (!m_canvas->savePng(path)) {
         log::warn("screenshot " + path + ": " + SDL_GetError());

@@ -17,12 +17,12 @@ class Settings;
 class SoftwareCanvas;
 
 /// The setting pictureCacheMegabytes in bytes (the default without it); throws
-/// std::invalid_argument for a size the game cannot run well with.
+/// SettingsError, naming the file, for a size the game cannot run well with.
 std::size_t pictureCacheBytes(const Settings& settings);
 
 /// The setting fit: "expand" (the default: the design area scaled evenly, the
 /// scene's margin beyond it) or "stretch" (stretched to the window); throws
-/// std::invalid_argument for anything else.
+/// SettingsError, naming the file, for anything else.
 Fit fitSetting(const Settings& settings);
 
 /// The renderer's options for this run: pictures under `dataDir`, the font from

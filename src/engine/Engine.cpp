@@ -99,6 +99,7 @@ void Engine::changeScene(std::unique_ptr<Scene> next) {
     next->setServices(this);
     m_scene = std::move(next);
     log::info("scene " + m_scene->name());
+    m_audio->checkClips(*m_scene);
 }
 
 void Engine::frame(float realSeconds) {

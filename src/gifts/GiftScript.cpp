@@ -1,6 +1,7 @@
 #include "gifts/GiftScript.h"
 
 #include "ads/RewardedVideoScript.h"
+#include "core/CoinText.h"
 #include "core/GameManager.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
@@ -70,13 +71,13 @@ void GiftScript::update() {
     GameManager& gm = GameManager::Instance();
     if (!gm.reward) return;
     gm.reward = false;
-    progress::set(services().store(), progress::TotalCoins,
-                  progress::get(services().store(), progress::TotalCoins) + kVideoReward);
+    progress::add(services().store(), progress::TotalCoins, kVideoReward);
     showCoins();
 }
 
 void GiftScript::showCoins() {
     u().changeText("coinCount", coinText(progress::get(services().store(), progress::TotalCoins)));
+    fitCoinText(u().find("coinCount"));
 }
 
 void GiftScript::TreasureButtonsCall() {
@@ -128,7 +129,7 @@ void GiftScript::OnTreasurePress(SceneObject* objectPressed) {
     u().playParticle("task_p");
     u().playSound("tada");
 
-    progress::set(services().store(), progress::TotalCoins, total - kChestPrice);
+    progress::add(services().store(), progress::TotalCoins, -kChestPrice);
     showCoins();
 
     u().SpriteEnableDisable("closeBtn", true);

@@ -2,7 +2,6 @@
 
 #include "core/Progress.h"
 
-#include <climits>
 #include <iterator>
 #include <stdexcept>
 
@@ -21,15 +20,11 @@ const progress::Key& key(int toy) {
 } // namespace
 
 int won(const ProgressStore& store, int toy) {
-    int stored = progress::get(store, key(toy));
-    return stored < 0 ? 0 : stored;
+    return progress::get(store, key(toy)); // never below 0 nor above the most kept
 }
 
 int addWon(ProgressStore& store, int toy) {
-    int count = won(store, toy);
-    if (count < INT_MAX) ++count;
-    progress::set(store, key(toy), count);
-    return count;
+    return progress::add(store, key(toy), 1);
 }
 
 std::string badgeText(int count) {

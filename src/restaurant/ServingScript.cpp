@@ -2,6 +2,7 @@
 
 #include "ads/Analytics.h"
 #include "ads/RewardedVideoScript.h"
+#include "core/CoinText.h"
 #include "core/GameManager.h"
 #include "core/Progress.h"
 #include "core/Utilities.h"
@@ -109,8 +110,7 @@ void ServingScript::start() {
     // a customer or coins left from the last level must not count towards this one.
     clearLevelCounters();
     GameManager& gm = GameManager::Instance();
-    u().setAnyText("coinCountText",
-                   std::to_string(progress::get(services().store(), progress::TotalCoins)));
+    showCoins(progress::get(services().store(), progress::TotalCoins));
     u().changeText("levelNumber", std::to_string(gm.levelNo));
     u().changeText("customerNumber", std::to_string(gm.customerNo));
     u().changeText("coinNumber", std::to_string(gm.coinNo));
@@ -333,15 +333,19 @@ void ServingScript::TakeCoins() {
     PK_START(TakeCoinsAction());
 }
 
+void ServingScript::showCoins(int total) {
+    u().setAnyText("coinCountText", std::to_string(total));
+    fitCoinText(u().find("coinCountText"));
+}
+
 Sequence ServingScript::TakeCoinsAction() {
     co_await wait(1);
 
     GameManager& gm = GameManager::Instance();
     gm.earnedCoins = coinsFor(gm.servedTime);
-    int total = progress::get(services().store(), progress::TotalCoins) + gm.earnedCoins;
-    progress::set(services().store(), progress::TotalCoins, total);
-    gm.earnedCoinsInLevel += gm.earnedCoins;
-    u().setAnyText("coinCountText", std::to_string(total));
+    int total = progress::add(services().store(), progress::TotalCoins, gm.earnedCoins);
+    gm.earnedCoinsInLevel = std::min(progress::kMostCoins, gm.earnedCoinsInLevel + gm.earnedCoins);
+    showCoins(total);
     log::debug("customerNumber: " + std::to_string(gm.customerCount));
     log::debug("customerTarger: " + std::to_string(gm.customerNo));
     m_coinsPaying = false;
@@ -367,9 +371,8 @@ void ServingScript::update() {
     if (!gm.reward) return;
     gm.reward = false;
     // Coins for the purse only: they never help to pass a level.
-    int total = progress::get(services().store(), progress::TotalCoins) + 30;
-    progress::set(services().store(), progress::TotalCoins, total);
-    u().setAnyText("coinCountText", std::to_string(total));
+    int total = progress::add(services().store(), progress::TotalCoins, 30);
+    showCoins(total);
 }
 
 // --- Level result and the cards ------------------------------------------------------

@@ -85,6 +85,8 @@ private:
     Sequence MoveInTargetDialogue();
     Sequence PlayEatingAnimationAction();
     Sequence TakeCoinsAction();
+    /// The purse in the coin panel, in full.
+    void showCoins(int total);
     Sequence EnableExtraCoinsBtn();
     Sequence celebration();
 

@@ -59,6 +59,39 @@ TEST_F(HarnessScreenshot, HookWritesTheCurrentFrameAt1280x720WhileInstalled) {
     EXPECT_EQ(at(640 + 60, 360), 0xffffffffu);
 }
 
+TEST_F(HarnessScreenshot, ASizeChangeKeepsDrawingAtTheNewSizeAsAWindowResizeDoes) {
+    // A design-area sized red background on a blue margin: each screenshot is
+    // of the screen size asked for just before it, red to its edges at 16:9.
+    SceneObject& box = scene().create("box");
+    box.sprite = Sprite{};
+    box.sprite->size = {12.8f, 7.2f};
+    box.sprite->color = {1, 0, 0, 1};
+    scene().margin.color = Color{0, 0, 1, 1};
+    HeadlessScreenshots shots(engine, options());
+    struct Size {
+        int w, h;
+        Uint32 corner;
+    };
+    for (Size s : {Size{1280, 720, 0xffff0000u}, Size{1024, 768, 0xff0000ffu},
+                   Size{2340, 1080, 0xff0000ffu}, Size{640, 360, 0xffff0000u}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine.viewport() = Viewport{s.w, s.h, Fit::Expand};
+        std::string path = (dir / "sized.png").string();
+        ASSERT_TRUE(harnessHooks().screenshot(path));
+        SurfacePtr png = readPng(path);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->w, s.w);
+        EXPECT_EQ(png->h, s.h);
+        SurfacePtr argb(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        auto at = [&](int x, int y) {
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                   y * argb->pitch)[x];
+        };
+        EXPECT_EQ(at(2, 2), s.corner);
+        EXPECT_EQ(at(s.w / 2, s.h / 2), 0xffff0000u);
+    }
+}
+
 } // namespace
 } // namespace pk
 

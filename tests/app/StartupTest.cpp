@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace pk {
@@ -66,6 +67,11 @@ TEST_F(Startup, BadSettingsStopTheStartNamingFileAndKey) {
         },
         {"a font that is not there", R"({"font": "fonts/none.ttf"})",
          "over.json: key 'font': no font file 'fonts/none.ttf'"},
+        {"a cache too small to work with", R"({"pictureCacheMegabytes": 0})",
+         "over.json: key 'pictureCacheMegabytes': 0 is not within 16 .. 4096"},
+        {"an unknown fit", R"({"fit": "zoom"})",
+         "over.json: key 'fit': expected \"expand\" or \"stretch\", got \"zoom\""},
+        {"a misspelt key", R"({"idelHint": 6})", "over.json: key 'idelHint': no such setting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,6 +87,35 @@ TEST_F(Startup, BadSettingsStopTheStartNamingFileAndKey) {
     EXPECT_EQ(e.status, 2) << e.output;
     EXPECT_NE(e.output.find("over.json: key 'font': cannot open font " + junk), std::string::npos)
         << e.output;
+}
+
+// The game's own settings file may hold only the settings the game knows: a
+// misspelt key would otherwise be ignored and its value never used.
+TEST_F(Startup, AnUnknownKeyInTheSettingsFileStopsTheStart) {
+    std::ifstream in(std::string(PK_SOURCE_DIR) + "/tests/data/settings.json");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    struct Case {
+        const char* named;   ///< the key the message names
+        const char* replace; ///< what of the file is replaced ...
+        const char* with;    ///< ... by this
+    };
+    for (Case c : {Case{"idelHint", R"("idleHint")", R"("idelHint")"},
+                   Case{"ads.fil", R"("fill")", R"("fil")"},
+                   Case{"sound", R"("font")", R"("sound": 1, "font")"}}) {
+        SCOPED_TRACE(c.named);
+        std::string misspelt = text;
+        misspelt.replace(misspelt.find(c.replace), std::string(c.replace).size(), c.with);
+        fs::create_directories(dir / "data");
+        write("data/settings.json", misspelt);
+        Exit e = shell(std::string("cd '") + PK_SOURCE_DIR + "' && SDL_VIDEODRIVER=dummy '" +
+                       PK_GAME_BINARY + "' --headless --data '" + (dir / "data").string() +
+                       "' --script - < /dev/null 2>&1");
+        EXPECT_EQ(e.status, 2) << e.output;
+        EXPECT_NE(e.output.find((dir / "data" / "settings.json").string() + ": key '" + c.named +
+                                "': no such setting"),
+                  std::string::npos)
+            << e.output;
+    }
 }
 
 // Only regular files are read: a named pipe would block the start for ever.

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerEvent.h"
 
+#include <climits>
 #include <set>
 
 namespace pk::test {
@@ -14,7 +15,8 @@ TEST(GiftCoinText, TotalsBelowTenGetALeadingZero) {
         int total;
         const char* text;
     };
-    for (Case c : {Case{0, "00"}, Case{7, "07"}, Case{9, "09"}, Case{10, "10"}, Case{125, "125"}})
+    for (Case c : {Case{0, "00"}, Case{7, "07"}, Case{9, "09"}, Case{10, "10"}, Case{125, "125"},
+                   Case{progress::kMostCoins, "999999"}})
         EXPECT_EQ(GiftScript::coinText(c.total), c.text) << c.total;
 }
 
@@ -40,7 +42,8 @@ TEST_F(GiftRoom, AChestCostsTwentyFiveAndIsRefusedWithFewerCoins) {
         const char* text;
     };
     for (Case c : {Case{25, true, 0, "00"}, Case{30, true, 5, "05"}, Case{100, true, 75, "75"},
-                   Case{24, false, 24, "24"}, Case{0, false, 0, "00"}}) {
+                   Case{24, false, 24, "24"}, Case{0, false, 0, "00"},
+                   Case{INT_MAX, true, progress::kMostCoins - 25, "999974"}}) {
         SCOPED_TRACE(c.coins);
         visit(c.coins);
         press(4);

@@ -36,11 +36,14 @@ TEST_F(ToyShelfRoom, AStoredCountIsReadSafelyAndOneMoreNeverWrapsRound) {
         {"damaged below zero", true, -5, 0, 1},
         {"the smallest number", true, INT_MIN, 0, 1},
         {"three won", true, 3, 3, 4},
-        {"the largest number", true, INT_MAX, INT_MAX, INT_MAX},
+        {"one below the most kept", true, progress::kMostCoins - 1, progress::kMostCoins - 1,
+         progress::kMostCoins},
+        {"the most kept", true, progress::kMostCoins, progress::kMostCoins, progress::kMostCoins},
+        {"the largest number", true, INT_MAX, progress::kMostCoins, progress::kMostCoins},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.set) progress::set(engine.store(), progress::ToyCount[1], c.stored);
+        if (c.set) engine.store().set("ToyCount2", c.stored);
         EXPECT_EQ(toys::won(engine.store(), 2), c.read);
         EXPECT_EQ(toys::addWon(engine.store(), 2), c.afterAWin);
         EXPECT_EQ(stored(2), c.afterAWin) << "written through at once";

@@ -3,6 +3,7 @@
 #include "engine/scene/ScriptRegistry.h"
 #include "rules/VisitTables.h"
 
+#include <climits>
 #include <set>
 
 namespace pk {
@@ -287,6 +288,43 @@ TEST_F(LevelResult, TheLastLevelsCardOffersNoNextLevel) {
         ASSERT_TRUE(passedCard());
         EXPECT_EQ(any("lp_nextBtn").activeSelf(), c.nextOffered);
         EXPECT_TRUE(any("lp_replayBtn").activeSelf());
+    }
+}
+
+// A purse the file may hold after an edit, damage or a very long childhood:
+// payments stop at the most a purse holds, and the panel shows it in full.
+TEST_F(LevelResult, CoinsStopAtTheMostAPurseHoldsWhateverTheFileHeld) {
+    struct Case {
+        const char* what;
+        int stored; ///< as written into the file
+        int afterServing, afterVideo;
+    };
+    const int most = progress::kMostCoins;
+    const Case cases[] = {
+        {"plenty of room", 10, 40, 70},
+        {"nearly full", most - 40, most - 10, most},
+        {"full", most, most, most},
+        {"the largest int", INT_MAX, most, most},
+        {"wrapped below zero", -2147483619, 30, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.store().set("TotalCoins", c.stored);
+        openLevel(1, 1, 10);
+        serveOne(60);
+        serving().TakeCoins();
+        run(1.1f);
+        EXPECT_EQ(progress::get(engine.store(), progress::TotalCoins), c.afterServing);
+        EXPECT_EQ(engine.store().get("TotalCoins"), c.afterServing) << "as stored";
+        EXPECT_EQ(scene().find("coinCountText").uiText->text, std::to_string(c.afterServing));
+        gm().reward = true;
+        frames(3);
+        EXPECT_EQ(engine.store().get("TotalCoins"), c.afterVideo);
+        EXPECT_EQ(scene().find("coinCountText").uiText->text, std::to_string(c.afterVideo));
+        // Six digits drawn as wide as five, so the panel shows them all.
+        const float shown = scene().find("coinCountText").localScale().x *
+                            static_cast<float>(std::to_string(c.afterVideo).size());
+        EXPECT_LE(shown, 5.001f);
     }
 }
 

@@ -124,6 +124,17 @@ float Audio::gainOf(float volume) const {
     return m_muted ? 0 : std::clamp(finiteOr(volume, 0), 0.0f, 1.0f);
 }
 
+void Audio::checkClips(const Scene& scene) {
+    scene.forEach([this](const SceneObject& o) {
+        if (!o.sound) return;
+        const std::string& clip = o.sound->clip;
+        std::optional<std::string> damage = m_folder.damage(clip);
+        if (!damage || !m_warned.insert(clip).second) return;
+        log::error("sound '" + o.path() + "': the clip " + m_folder.pathOf(clip) +
+                   " is damaged: " + *damage + " (it stays silent)");
+    });
+}
+
 void Audio::warnMissing(const SceneObject& o, const std::string& clip) {
     if (!m_warned.insert(clip).second) return;
     log::warn("sound '" + o.path() + "': no clip '" + clip + "' (looked for " +

@@ -67,6 +67,10 @@ public:
     /// finished clips and scheduled stops, and silences sources that are gone.
     /// Objects that survive a scene change keep playing.
     void update(Scene& scene, float seconds);
+    /// Checks the file of every clip the scene's sound sources name, as the
+    /// scene comes in: each damaged one is an error, once, naming the file,
+    /// and it stays silent (a missing clip is said when it is first played).
+    void checkClips(const Scene& scene);
 
 private:
     struct Voice {

@@ -1,6 +1,7 @@
 #include "engine/audio/MixerOutput.h"
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/audio/SampleConversions.h"
 
 #include "engine/platform/Log.h"
 
@@ -49,6 +50,8 @@ void MixerOutput::ChunkFree::operator()(Mix_Chunk* c) const {
 }
 
 std::unique_ptr<MixerOutput> MixerOutput::open(std::string& error) {
+    // Before the device's threads exist and before any clip loads.
+    chooseSampleConversions();
     bool ownsAudio = false;
     quietAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {

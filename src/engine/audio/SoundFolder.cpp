@@ -1,7 +1,6 @@
 #include "engine/audio/SoundFolder.h"
 
 #include "engine/audio/OggLength.h"
-#include "engine/audio/WavLength.h"
 
 #include <SDL.h>
 
@@ -38,16 +37,35 @@ std::string SoundFolder::pathOf(const std::string& clip) const {
     return m_paths.emplace(clip, std::move(path)).first->second;
 }
 
-std::optional<float> SoundFolder::length(const std::string& clip) const {
+const WavFacts* SoundFolder::facts(const std::string& clip) const {
     // A clip is a plain name: scene data must not reach files outside the folder.
-    if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    auto it = m_lengths.find(clip);
-    if (it == m_lengths.end()) {
+    if (clip.empty() || clip.find_first_of("/\\") != std::string::npos) return nullptr;
+    auto it = m_facts.find(clip);
+    if (it == m_facts.end()) {
         const std::string path = pathOf(clip);
-        const bool ogg = path.ends_with(".ogg");
-        it = m_lengths.emplace(clip, ogg ? oggLength(path) : wavLength(path)).first;
+        WavFacts facts;
+        if (path.ends_with(".ogg")) {
+            std::error_code ec;
+            facts.found = std::filesystem::is_regular_file(path, ec);
+            facts.seconds = oggLength(path);
+            if (facts.found && !facts.seconds) facts.damage = "not an Ogg Vorbis file it can read";
+        } else {
+            facts = readWav(path);
+        }
+        it = m_facts.emplace(clip, std::move(facts)).first;
     }
-    return it->second;
+    return &it->second;
+}
+
+std::optional<float> SoundFolder::length(const std::string& clip) const {
+    const WavFacts* f = facts(clip);
+    return f ? f->seconds : std::nullopt;
+}
+
+std::optional<std::string> SoundFolder::damage(const std::string& clip) const {
+    const WavFacts* f = facts(clip);
+    if (!f || !f->found || f->damage.empty()) return std::nullopt;
+    return f->damage;
 }
 
 } // namespace pk

@@ -142,6 +142,7 @@ void buildObject(Load& load, const json& raw, const At& slotAt, SceneObject* par
     convert(k.need("name", "every object needs a name"), k.at("name"), name);
     if (name.empty()) k.at("name").fail("an object's name can't be empty");
 
+    load.countObject(k.at("name"));
     SceneObject& o = load.scene().create(name, parent);
     Keys keys(obj, src, o.path(), {}, &expanded.origins);
     keys.get("name");

@@ -155,6 +155,21 @@ bool Settings::has(std::string_view key) const {
     return findKey(m_impl->root, key) != nullptr;
 }
 
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> out;
+    auto walk = [&out](auto& self, const json& node, const std::string& prefix) -> void {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+            if (it->is_object())
+                self(self, *it, key);
+            else
+                out.push_back(std::move(key));
+        }
+    };
+    walk(walk, m_impl->root, "");
+    return out;
+}
+
 std::string Settings::string(std::string_view key) const {
     return m_impl->lookup(key, &json::is_string, "a string").get<std::string>();
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pk {
 
@@ -38,6 +39,8 @@ public:
     int integer(std::string_view key) const;
     /// True when the key exists, whatever its type.
     bool has(std::string_view key) const;
+    /// Every key that holds a value (not an object), dotted, in order of name.
+    std::vector<std::string> keys() const;
     /// Throws SettingsError naming the file that gave the key, the key and `why`.
     [[noreturn]] void refuse(std::string_view key, const std::string& why) const;
 

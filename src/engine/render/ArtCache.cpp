@@ -1,5 +1,7 @@
 #include "engine/render/ArtCache.h"
 
+#include "engine/data/SvgCheck.h"
+
 #include "engine/platform/Log.h"
 #include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
@@ -81,6 +83,12 @@ ArtCache::Source ArtCache::readSource(const AssetCatalogue& assets, const std::s
         // reader crashes on an empty file and leaks on one it cannot size.
         if (auto px = svgPixelSize(s.text); px && px->x >= 1 && px->y >= 1) {
             s.natural = *px;
+            // Its rasteriser draws a damaged file as far as it can read it,
+            // without a word: such a picture is refused whole, as a magenta box.
+            if (std::optional<std::string> damage = svgDamage(s.text)) {
+                s.broken = true;
+                s.reason = "the file " + assets.fullPath(image) + " is damaged: " + *damage;
+            }
         } else {
             s.broken = true;
             s.reason = "not an SVG picture that states its size";

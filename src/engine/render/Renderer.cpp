@@ -200,9 +200,9 @@ void Renderer::draw(const Scene& scene) {
     if (fresh) m_art.prepare(wishesOf(list, world, ui));
     sharpenAfterZoom(fresh, list, world, ui);
     double seconds = scene.clock().now();
+    if (fresh) m_edgeLines.clear();
     if (margin) drawMargin(scene, list, world, ui);
     m_design = box;
-    if (fresh) m_edgeLines.clear();
     drawLayer(list.world, world, seconds);
     drawLayer(list.ui, ui, seconds);
     if (m_clipped) {

@@ -148,8 +148,10 @@ private:
         TexturePtr texture;
         Art art;
     };
-    /// The softened edge lines of the background carried on into the margin.
+    /// The softened edge lines of the background carried on into the margin,
+    /// emptied only before a lookup (an entry is never freed while drawn).
     std::unordered_map<std::string, EdgeArt> m_edgeLines;
+    static constexpr std::size_t kEdgeLinesKept = 64;
     Viewport::Box m_design; ///< this frame's design area on the target
     bool m_clipped = false; ///< drawing is cut at m_design
 };

@@ -92,12 +92,21 @@ void Renderer::extendEdges(const Art& art, SDL_FRect rect, const Layer& at) {
     const float perUnitY = static_cast<float>(art.height) / rect.h * at.pixelsPerUnitY;
     // A line a little inside each edge (an outline drawn along the picture's very
     // edge would otherwise become a band), softened over a third of a unit.
+    constexpr Edge kEdges[] = {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right};
+    auto keyOf = [&](Edge edge) {
+        return art.key + "#edge" + std::to_string(static_cast<int>(edge));
+    };
+    // A zooming camera makes new lines every frame: the old ones go, but only
+    // here, before any is looked up, as the four drawn below must all stay.
+    std::size_t missing = 0;
+    for (Edge e : kEdges)
+        missing += m_edgeLines.count(keyOf(e)) == 0 ? 1 : 0;
+    if (missing > 0 && m_edgeLines.size() + missing > kEdgeLinesKept) m_edgeLines.clear();
     auto line = [&](Edge edge) -> const Art* {
         bool across = edge == Edge::Top || edge == Edge::Bottom;
-        std::string key = art.key + "#edge" + std::to_string(static_cast<int>(edge));
+        std::string key = keyOf(edge);
         auto it = m_edgeLines.find(key);
         if (it == m_edgeLines.end()) {
-            if (m_edgeLines.size() > 64) m_edgeLines.clear(); // a zooming camera
             float inset = 0.06f * (across ? perUnitY : perUnitX);
             float radius = 0.33f * (across ? perUnitX : perUnitY);
             SurfacePtr s = edgeLine(pixels, edge, static_cast<int>(std::lround(inset)),

@@ -247,10 +247,25 @@ ProgressStore::Attempt ProgressStore::tryOpen(bool readOnlyCopy, const char* how
     std::unique_ptr<sqlite3_stmt, Finalize> rows(select);
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        std::string keyName =
+            key ? std::string(key, sqlite3_column_bytes(select, 0)) : std::string();
+        // The column keeps whatever it was given that is not a plain integer
+        // ('lots', '2x', 2.5) as it is; read as a number that would silently
+        // become some other value, so the value is damaged and reads as unset.
+        if (sqlite3_column_type(select, 1) != SQLITE_INTEGER) {
+            std::string held = "bytes";
+            if (sqlite3_column_type(select, 1) != SQLITE_BLOB) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                held = "'" + (text ? std::string(text, sqlite3_column_bytes(select, 1)) : "");
+                held = held.substr(0, 40) + "'";
+            }
+            log::warn("progress file " + m_path + ": '" + keyName + "' holds " + held +
+                      ", not a whole number: it is damaged and reads as never set");
+            continue;
+        }
         const sqlite3_int64 value =
             std::clamp<sqlite3_int64>(sqlite3_column_int64(select, 1), INT_MIN, INT_MAX);
-        m_values[key ? std::string(key, sqlite3_column_bytes(select, 0)) : std::string()] =
-            static_cast<int>(value);
+        m_values[std::move(keyName)] = static_cast<int>(value);
     }
     if (rc != SQLITE_DONE) return failure(rc);
     if (readOnly) return {Attempt::ReadOnly, {}};

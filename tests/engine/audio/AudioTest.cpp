@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerOutput.h"
+#include "engine/audio/SoundFolder.h"
 #include "engine/audio/WavLength.h"
 
 #include <SDL.h>
@@ -362,6 +363,86 @@ TEST(WavLength, RejectsWhatIsNotAWholeWav) {
     EXPECT_FALSE(wavLength((f.dir / "missing.wav").string()));
     EXPECT_FALSE(wavLength((f.dir / "text.wav").string()));
     EXPECT_FALSE(wavLength((f.dir / "cut.wav").string()));
+}
+
+// What damage a clip's file may come to: each is refused with its reason (a
+// mixer would otherwise play noise, nothing, or fail only when played).
+TEST(WavLength, ADamagedHeaderIsRefusedWithItsReason) {
+    ClipFolder f;
+    const fs::path good = f.dir / "good.wav";
+    writeWav(good, 0.5f); // 22050 Hz mono 16-bit: 22050 bytes of data from byte 44
+    struct Case {
+        const char* what;
+        std::streamoff at; ///< where the little-endian value goes; -1: cut the file there
+        std::uint32_t value;
+        int bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"cut in half", -1, (44 + 22050) / 2, 0, "is it cut short?"},
+        {"cut at 95 %", -1, (44 + 22050) * 95 / 100, 0, "is it cut short?"},
+        {"a data size that lies", 40, 22050 * 4, 4, "its data says 88200 bytes"},
+        {"7-bit samples", 34, 7, 2, "7-bit samples"},
+        {"four billion hertz", 24, 4000000000u, 4, "a rate of 4000000000 Hz"},
+        {"no channels", 22, 0, 2, "0 channels"},
+        {"frames of the wrong size", 32, 3, 2, "frames of 3 bytes"},
+        {"a byte rate that lies", 28, 1, 4, "a byte rate of 1"},
+        {"half a frame of data", 40, 22049, 4, "no whole number of 2-byte frames"},
+        {"compressed samples", 20, 2, 2, "format 2, not PCM or float"},
+        {"no RIFF", 0, 0x46464952u + 1, 4, "not a WAV file"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path p = f.dir / ("bad" + std::to_string(n++) + ".wav");
+        fs::copy_file(good, p);
+        if (c.at < 0) {
+            fs::resize_file(p, c.value);
+        } else {
+            std::fstream io(p, std::ios::binary | std::ios::in | std::ios::out);
+            io.seekp(c.at);
+            for (int i = 0; i < c.bytes; ++i)
+                io.put(char(c.value >> (8 * i) & 0xff));
+        }
+        WavFacts facts = readWav(p.string());
+        EXPECT_TRUE(facts.found);
+        EXPECT_FALSE(facts.seconds);
+        EXPECT_NE(facts.damage.find(c.said), std::string::npos) << facts.damage;
+    }
+    EXPECT_TRUE(readWav(good.string()).damage.empty());
+    EXPECT_FALSE(readWav((f.dir / "none.wav").string()).found);
+}
+
+// Every clip the build makes holds, so a damaged one is the file's fault.
+TEST(WavLength, EveryGeneratedClipHolds) {
+    int seen = 0;
+    for (const auto& e : fs::directory_iterator(SoundFolder::defaultDir())) {
+        if (e.path().extension() != ".wav") continue;
+        WavFacts facts = readWav(e.path().string());
+        EXPECT_TRUE(facts.seconds) << e.path() << ": " << facts.damage;
+        ++seen;
+    }
+    EXPECT_GT(seen, 20);
+}
+
+TEST_F(Sounds, ADamagedClipIsOneErrorAsItsSceneComesInAndStaysSilent) {
+    writeWav(clips.dir / "broken.wav", 1.0f);
+    fs::resize_file(clips.dir / "broken.wav", 1000);
+    SceneObject& a = source("task_s", "broken");
+    source("task2_s", "broken");
+    source("fine_s", "one");
+    source("gone_s", "missing");
+    const int before = logs.errors;
+    audio->checkClips(scene());
+    audio->checkClips(scene());
+    EXPECT_EQ(logs.errors, before + 1);
+    EXPECT_TRUE(logs.has("sound '"));
+    EXPECT_TRUE(logs.has((clips.dir / "broken.wav").string() + " is damaged"));
+    audio->play(a);
+    frames(2);
+    EXPECT_EQ(count("start"), 0);
+    EXPECT_EQ(logs.errors, before + 1) << "said once, not again when played";
+    EXPECT_FALSE(logs.has("no clip 'broken'"));
 }
 
 // The real mixer on SDL's dummy driver: plays in time, heard by no one.

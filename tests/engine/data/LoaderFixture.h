@@ -3,6 +3,7 @@
 // tests, and a scratch data folder for scene files written by a test.
 
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
@@ -86,14 +87,24 @@ private:
 
 /// What loading `scene` from `dataDir` stops with; a test failure, and
 /// nothing, when it loads.
+/// What the load refused with, or else the errors it logged (a damaged picture
+/// does not stop a load: it is drawn as a magenta box and said as an error).
 inline std::optional<std::string> loadError(const std::string& dataDir, const std::string& scene) {
     SceneLoader loader(dataDir, ScriptRegistry::shared());
     Clock clock;
+    std::string logged;
+    int listener = log::addListener([&logged](log::Level l, std::string_view line) {
+        if (l == log::Level::Error) logged += std::string(line) + "\n";
+    });
+    std::optional<std::string> error;
     try {
         loader.load(scene, clock);
     } catch (const LoadError& e) {
-        return e.what();
+        error = e.what();
     }
+    log::removeListener(listener);
+    if (error) return error;
+    if (!logged.empty()) return "logged: " + logged;
     ADD_FAILURE() << scene << " loaded";
     return std::nullopt;
 }

@@ -268,6 +268,14 @@ std::string nested(const std::string& open, const std::string& middle, const std
 }
 
 // Each of 20 files includes the next twice: a million objects if followed.
+// A scene of `n` plain objects side by side.
+std::pair<std::string, std::string> manyObjects(int n) {
+    std::string objects;
+    for (int i = 0; i < n; ++i)
+        objects += (i ? ", " : "") + std::string(R"({"name": "o)") + std::to_string(i) + "\"}";
+    return sceneOf(objects);
+}
+
 std::vector<std::pair<std::string, std::string>> includeFanOut() {
     std::vector<std::pair<std::string, std::string>> files{sceneOf(R"({"include": "f0.json"})")};
     for (int i = 0; i < 20; ++i) {
@@ -338,7 +346,22 @@ std::vector<BadCase> badCases() {
          {{"art/huge.svg",
            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10000000" height="10"/>)"},
           sceneOf(R"({"name": "a", "sprite": {"image": "art/huge.svg"}})")},
-         {"/a/sprite: key 'image': the picture's own size 100000 x 0.1 is larger"}},
+         {"/a/sprite: key 'image': the own size of ", "art/huge.svg, 100000 x 0.1 is larger"}},
+        {"more objects than a scene may hold",
+         {manyObjects(20001)},
+         {"scenes/T.json: /objects[20000]: key 'name': more than 20000 objects in one scene"}},
+        {"a picture cut short",
+         {{"art/cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                          R"(<rect width="100" height="50" fill="#f00"/><circle cx="5)"},
+          sceneOf(R"({"name": "a", "sprite": {"image": "art/cut.svg"}})")},
+         {"logged: scenes/T.json: /a/sprite: key 'image': the picture ", "art/cut.svg is damaged",
+          "the file ends", "(drawn as a magenta box)"}},
+        {"a picture with an opacity that is no number",
+         {{"art/nan.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                          R"(<rect width="100" height="50" fill-opacity="NaN"/></svg>)"},
+          sceneOf(R"({"name": "a", "sprite": {"image": "art/nan.svg", "size": [1, 1]}})")},
+         {"logged: scenes/T.json: /a/sprite: key 'image': the picture ", "art/nan.svg is damaged",
+          "fill-opacity=\"NaN\""}},
         {"missing scene file", {}, {"scenes/Nope.json: no such scene file"}, "Nope"},
         {"scene name reaching outside scenes/", {}, {"'../T'", "plain name"}, "../T"},
         {"malformed JSON, with its line",

@@ -204,6 +204,25 @@ TEST_F(FitDrawing, TheBackgroundsEdgesAreCarriedOnToTheWindowsEdges) {
     EXPECT_TRUE(near(pixel(screen, 512, 765), test::kBlack));
 }
 
+TEST_F(FitDrawing, AShrinkingBackgroundKeepsItsEdgesDrawnPastTheEdgeCachesLimit) {
+    // Every new raster size of the background makes four new edge lines; once
+    // the cache of them is full, a frame must not free the lines it is drawing
+    // (under ASan this fault was a use after free).
+    std::string bg = art.write("bg.svg", test::kTopBottomSvg);
+    SceneObject& back = picture("back", bg, {}, {12.8f, 7.2f});
+    scene().margin.extend = {"back"};
+    SoftwareCanvas screen(1024, 768);
+    Renderer r(screen.renderer(), options());
+    float scale = 1;
+    for (int frame = 0; frame < 40; ++frame, scale *= 0.96f) {
+        back.setLocalScale({scale, scale, 1});
+        r.draw(scene());
+    }
+    const int edge = static_cast<int>(384 - 288 * scale / 0.96f);
+    EXPECT_TRUE(near(pixel(screen, 512, edge / 2), test::kGreen)) << "above the picture";
+    EXPECT_TRUE(near(pixel(screen, 512, 767 - edge / 2), test::kBlack)) << "below it";
+}
+
 TEST_F(FitDrawing, AMirroredBackgroundGoesOnAsItsReflectionNotItsEdgeLine) {
     // Green with a black band 40 to 72 px below its top edge (at 80 px a unit, 576
     // px tall): mirrored, the band shows again 40 to 72 px above that edge (the

@@ -62,6 +62,12 @@ TEST_F(Rasters, UnusablePictureIsOneErrorAndAMagentaStandIn) {
         {"empty file", ""},
         {"not svg", "just some words"},
         {"cut off", "<svg xmlns=\"http://www.w3.org/2000/svg\""},
+        {"cut off after a whole header",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect "
+         "width=\"10\" height=\"10\" fill=\"#00f\"/><circle r=\"3"},
+        {"an opacity that is no number",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect "
+         "width=\"10\" height=\"10\" fill-opacity=\"NaN\"/></svg>"},
     };
     int n = 0;
     for (const BadArtCase& c : cases) {

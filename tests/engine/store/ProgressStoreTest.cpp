@@ -86,6 +86,57 @@ TEST_F(ProgressStoreTest, ValuesSurviveReopeningIncludingExtremes) {
     EXPECT_TRUE(logs.lines.empty());
 }
 
+// Values another program or an edit may have put in the file: a whole number
+// reads back (bounded to an int), anything else is damaged and reads as unset
+// with a warning naming the file and the key, and the other values stay.
+TEST_F(ProgressStoreTest, AStoredValueThatIsNotAWholeNumberIsDamagedAndReadsAsUnset) {
+    struct Case {
+        const char* what;
+        const char* sql; ///< the value as SQL
+        bool kept;
+        int read;
+    };
+    const Case cases[] = {
+        {"a whole number", "7", true, 7},
+        {"a whole number written as text", "'12'", true, 12},
+        {"a whole number beyond an int", "1099511627776", true, INT_MAX},
+        {"far below an int", "-1099511627776", true, INT_MIN},
+        {"a word", "'lots'", false, 0},
+        {"a number with letters after it", "'2x'", false, 0},
+        {"a fraction", "2.5", false, 0},
+        {"empty text", "''", false, 0},
+        {"bytes", "x'0102'", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ProgressStore::open(file).set("stars", 3);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        const std::string insert =
+            std::string("INSERT INTO progress (key, value) VALUES ('TotalCoins', ") + c.sql + ")";
+        ASSERT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        logs.lines.clear();
+
+        ProgressStore store = ProgressStore::open(file);
+        EXPECT_EQ(store.has("TotalCoins"), c.kept);
+        EXPECT_EQ(store.get("TotalCoins"), c.read);
+        EXPECT_EQ(store.get("stars"), 3) << "the other values stay";
+        EXPECT_TRUE(store.persistent());
+        if (c.kept) {
+            EXPECT_TRUE(logs.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find(file), std::string::npos) << logs.lines[0];
+        EXPECT_NE(logs.lines[0].find("'TotalCoins'"), std::string::npos) << logs.lines[0];
+        store.set("TotalCoins", 40); // the next write mends it
+        EXPECT_EQ(ProgressStore::open(file).get("TotalCoins"), 40);
+    }
+}
+
 TEST_F(ProgressStoreTest, WritesAreOnDiskBeforeSetReturns) {
     // A second connection sees the value while the first is still open: it was committed.
     ProgressStore writer = ProgressStore::open(file);

@@ -1,5 +1,7 @@
 #include "engine/data/loader/Load.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -75,12 +77,24 @@ void Load::checkImage(const std::string& image, const At& at) {
         at.fail("'" + image + "' must be a path inside the data folder, like \"art/x.svg\"");
     if (!m_pictures.exists(image))
         at.fail("no picture file '" + image + "' (looked for " + m_pictures.fullPath(image) + ")");
+    // A damaged picture does not stop the scene: it shows as a magenta box,
+    // and the error says so once.
+    bool first = false;
+    if (std::optional<std::string> damage = m_pictures.damage(image, first); damage && first)
+        log::error(at.src->shown + ": " + at.path + ": key '" + at.key + "': the picture " +
+                   m_pictures.fullPath(image) + " is damaged: " + *damage +
+                   " (drawn as a magenta box)");
 }
 
 void Load::countInclude(const At& at) {
     if (++m_includes > kMaxIncludes)
         at.fail("more than " + std::to_string(kMaxIncludes) +
                 " includes in one scene (do included files include each other more than once?)");
+}
+
+void Load::countObject(const At& at) {
+    if (++m_objects > kMaxObjects)
+        at.fail("more than " + std::to_string(kMaxObjects) + " objects in one scene");
 }
 
 void Load::finish() {

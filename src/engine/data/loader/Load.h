@@ -46,6 +46,8 @@ public:
     /// Counts one include followed; LoadError at `at` past kMaxIncludes (files that
     /// include the next one twice, twenty deep, would otherwise take for ever).
     void countInclude(const At& at);
+    /// Counts one object made; LoadError at `at` past kMaxObjects.
+    void countObject(const At& at);
 
     /// Runs `step` once every object of the scene exists (in the order given).
     void later(std::function<void()> step) { m_deferred.push_back(std::move(step)); }
@@ -68,10 +70,14 @@ private:
     Scene* m_scene = nullptr;
     std::vector<std::function<void()>> m_deferred;
     int m_includes = 0;
+    int m_objects = 0;
 };
 
 /// Includes one scene load may follow, all files together (the game's scenes use dozens).
 inline constexpr int kMaxIncludes = 1000;
+/// Objects in one scene, includes counted in: the game's scenes have a few
+/// hundred; a file of hundreds of thousands would take a child's minute to load.
+inline constexpr int kMaxObjects = 20000;
 /// Levels of children below a top-level object, includes counted in.
 inline constexpr int kMaxObjectDepth = 64;
 

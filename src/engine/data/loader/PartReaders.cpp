@@ -37,7 +37,7 @@ Vec2 pictureSize(Load& load, Keys& p, const std::string& image, Vec2 fallback) {
     if (!own)
         p.at("image").fail("can't tell the size of '" + image +
                            "' (its <svg> has no width/height or viewBox): give a \"size\"");
-    saneSize(p, "image", *own, "the picture's own size ");
+    saneSize(p, "image", *own, "the own size of " + load.assets().fullPath(image) + ", ");
     return *own;
 }
 

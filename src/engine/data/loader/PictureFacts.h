@@ -23,11 +23,17 @@ public:
     /// The picture's size in world units; null when the file can't be read or
     /// does not say its size.
     std::optional<Vec2> worldSize(const std::string& image);
+    /// Why the picture cannot be drawn as it stands (svgDamage), or nullopt;
+    /// true in `first` only for the first caller told of this damage, so it is
+    /// said once however many objects and loads show the picture.
+    std::optional<std::string> damage(const std::string& image, bool& first);
 
 private:
     struct Fact {
         bool exists = false;
         std::optional<Vec2> size;
+        bool checked = false, told = false;
+        std::optional<std::string> damage;
     };
 
     // Only what a load succeeds with is kept: a picture missing or without a
