@@ -4,10 +4,14 @@
 #   startup  start to first frame (to the line each prints once it has shown
 #            it), five runs of each (PK_BENCH_RUNS=N for N), interleaved, per
 #            scene: medians and ratio.
-#   idle     CPU over 10 s sitting on the main menu, against the bare program
-#            presenting at the display's rate.
-#   memory   the game's resident memory after --tour: every scene, 1,000 random
-#            pointer events and two resizes.
+#   idle     CPU over 10 s sitting on the main menu, the map, the kitchen and
+#            the restaurant waiting for a child (their opening card tapped away),
+#            against the bare program presenting at the display's rate.
+#   memory   the window's peak resident memory over --tour (every scene, 1,000
+#            random pointer events, two resizes) and over a window monkey: random
+#            taps and drags with a resize every few seconds for 10 minutes
+#            (PK_BENCH_MONKEY_SECONDS=N for N seconds); the bare program's beside.
+# idle and memory drive the window with xdotool.
 # Without a display it starts Xvfb for the run. SDL_RENDER_DRIVER=software
 # measures the drawing of a machine without a GPU driver. PK_BENCH_GAME names
 # another build of the game to measure (an older one, for a before and after).
@@ -59,23 +63,81 @@ if [ "$mode" = startup ]; then
     mg=$(median "${g[@]}"); mb=$(median "${b[@]}")
     printf '%-18s %9ss %9ss %6sx\n' "$scene" "$mg" "$mb" "$(ratio "$mg" "$mb")"
   done
-elif [ "$mode" = idle ]; then
-  ticks() { # CPU ticks (1/100 s) of "$@" over 10 s, after 3 s to settle
-    "$@" >/dev/null 2>&1 &
-    local pid=$! t0 t1
-    sleep 3
-    t0=$(awk '{print $14 + $15}' /proc/$pid/stat)
-    sleep 10
-    t1=$(awk '{print $14 + $15}' /proc/$pid/stat)
-    kill $pid; wait $pid 2>/dev/null || true
-    echo $((t1 - t0))
+elif [ "$mode" = idle ] || [ "$mode" = memory ]; then
+  command -v xdotool >/dev/null || { echo "./bench $mode needs xdotool (apt-get install xdotool)" >&2; exit 1; }
+  started() { # the window of process $1, once it shows
+    timeout 20 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -1
   }
-  tg=$(ticks "$game" --data data --scene MainMenu --store "$store/p.db")
-  tb=$(ticks "$bare" --idle)
-  echo "idle main menu: game $(ratio "$tg" 10)% of a core, bare SDL loop $(ratio "$tb" 10)% (ratio $(ratio "$tg" "$tb")x)"
+  cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+  peak() { awk '/VmHWM/ {printf "%d", $2 / 1024}' "/proc/$1/status"; }
+  game() { # the game from a fresh store at scene $1, in the background
+    rm -rf "$store/p.db"* "$store/rasters"
+    "$game" --data data --scene "$1" --store "$store/p.db" >/dev/null 2>&1 &
+  }
+fi
+if [ "$mode" = idle ]; then
+  ticks() { # CPU ticks (1/100 s) of process $1 over 10 s
+    local t0
+    t0=$(cpu "$1")
+    sleep 10
+    echo $(($(cpu "$1") - t0))
+  }
+  "$bare" --idle >/dev/null 2>&1 &
+  pid=$!
+  sleep 3
+  tb=$(ticks $pid)
+  kill $pid; wait $pid 2>/dev/null || true
+  printf '%-22s %8s %8s %7s\n' idle game bare-SDL ratio
+  # Scene, then the window points tapped to take its opening card away.
+  for row in "main-menu MainMenu" "map MapScene" "kitchen-waiting CreatingElements 490,520" \
+             "restaurant-waiting ServingScene 816,450"; do
+    set -- $row
+    game "$2"
+    pid=$!
+    win=$(started $pid)
+    sleep 2
+    [ -n "${3:-}" ] && xdotool mousemove --window "$win" "${3%,*}" "${3#*,}" click 1
+    sleep 3
+    tg=$(ticks $pid)
+    kill $pid; wait $pid 2>/dev/null || true
+    printf '%-22s %7s%% %7s%% %6sx\n' "$1" "$(ratio "$tg" 10)" "$(ratio "$tb" 10)" "$(ratio "$tg" "$tb")"
+  done
 elif [ "$mode" = memory ]; then
-  "$game" --data data --store "$store/p.db" --tour 2>&1 | grep "tour done" || true
-else
+  "$bare" --idle >/dev/null 2>&1 &
+  pid=$!
+  sleep 3
+  pb=$(peak $pid)
+  kill $pid; wait $pid 2>/dev/null || true
+  rm -rf "$store/p.db"* "$store/rasters"
+  tour=$("$game" --data data --store "$store/p.db" --tour 2>&1 | grep "tour done" || true)
+  echo "tour: ${tour#*tour done: }"
+  seconds=${PK_BENCH_MONKEY_SECONDS:-600}
+  game MainMenu
+  pid=$!
+  win=$(started $pid)
+  RANDOM=7
+  end=$((SECONDS + seconds))
+  events=0 resizes=0
+  while [ $SECONDS -lt $end ] && kill -0 $pid 2>/dev/null; do
+    read -r w h < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, a, "x"); print a[1], a[2]}')
+    x=$((RANDOM % w)) y=$((RANDOM % h))
+    if [ $((RANDOM % 3)) -eq 0 ]; then # a drag
+      xdotool mousemove --window "$win" $x $y mousedown 1 \
+        mousemove --window "$win" $((RANDOM % w)) $((RANDOM % h)) sleep 0.2 mouseup 1
+    else
+      xdotool mousemove --window "$win" $x $y click 1
+    fi
+    events=$((events + 1))
+    if [ $((events % 40)) -eq 0 ]; then # now and then another window size
+      xdotool windowsize "$win" $((480 + RANDOM % 1200)) $((320 + RANDOM % 600))
+      resizes=$((resizes + 1))
+    fi
+    sleep 0.05
+  done
+  pg=$(peak $pid)
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
+  echo "monkey: ${seconds} s, $events touches, $resizes resizes; peak resident memory $pg MiB (bare SDL loop $pb MiB)"
+elif [ "$mode" != startup ]; then
   echo "usage: ./bench startup|idle|memory" >&2
   exit 2
 fi

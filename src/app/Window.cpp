@@ -2,11 +2,10 @@
 
 #include "app/FirstScene.h"
 #include "app/FrameLog.h"
-#include "app/FramePacer.h"
 #include "app/MainLoop.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
-#include "app/Tour.h"
+#include "app/WindowHost.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeferredOutput.h"
@@ -14,7 +13,7 @@
 #include "engine/audio/SoundFolder.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
-#include "engine/render/FrameSignature.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
@@ -64,28 +63,6 @@ bool displayUsable() {
     return SDL_GetNumVideoDisplays() >= 1;
 }
 
-// F12: a picture of the frame, named by the time, in the current folder.
-void saveScreenshot(SDL_Renderer* renderer) {
-    std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    std::string path = std::string("pizza-kitchen-") + stamp + ".png";
-    for (int n = 2; std::filesystem::exists(path); ++n)
-        path = std::string("pizza-kitchen-") + stamp + "-" + std::to_string(n) + ".png";
-    if (saveRendererPng(renderer, path))
-        log::info("screenshot " + path);
-    else
-        log::warn("screenshot " + path + " failed: " + SDL_GetError());
-}
-
-// The rate the window's display refreshes at; 0 when SDL cannot tell.
-int refreshRate(SDL_Window* window) {
-    SDL_DisplayMode mode;
-    int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
-    return mode.refresh_rate;
-}
-
 // Run on the sound worker (SDL's audio system may be slow to give up on a
 // missing sound card; the window does not wait for it).
 std::unique_ptr<AudioOutput> openMixer(std::string& error) {
@@ -98,6 +75,21 @@ struct SoundSettled {
     DeferredOutput& output;
     ~SoundSettled() { output.wait(); }
 };
+
+// Whether the machine has a graphics device at all. Without one, OpenGL can only
+// draw on the CPU (see drawsOnTheCpu), and asking for it would load and start a
+// software rasteriser (tens of MiB resident for the whole run) only to put it away.
+bool gpuDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("card")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
 
 // An "accelerated" OpenGL renderer on a machine without a GPU driver is Mesa
 // drawing on the CPU, on every core, at several times the cost of SDL's own
@@ -119,19 +111,6 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
-#ifdef __EMSCRIPTEN__
-bool pageHidden() {
-    EmscriptenVisibilityChangeEvent status{};
-    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
-}
-#endif
-
-void toggleFullscreen(SDL_Window* window) {
-    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        log::warn(std::string("cannot switch full screen: ") + SDL_GetError());
-}
-
 } // namespace
 
 int runWindow(Engine& engine, const Options& options, const Settings& settings,
@@ -144,6 +123,7 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return 1;
     };
     SDL_SetMainReady();
+    limitAllocatorArenas();
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int width = 1280, height = 720;
     RenderOptions drawing = renderOptionsFor(settings, engine.loader().dataDir());
@@ -177,6 +157,10 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     // driver costs more than all our drawing. The plain X11/Wayland copy is cheap.
     // Set before the sound worker starts: SDL's hints are not for two threads.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (!gpuDevicePresent()) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        log::info("no graphics device; drawing with SDL's own software renderer");
+    }
     // Sound before the first scene, so its play-on-start sources are heard; the
     // device itself opens on a worker once the first frame is shown (loading
     // the mixer and probing the sound card would slow that frame down on a
@@ -235,6 +219,11 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
+    // SDL's software renderer draws into the window's own pixels, which stay
+    // from one frame to the next: a frame need only draw again what changed.
+    SDL_RendererInfo info;
+    drawing.redrawChangesOnly = SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.name &&
+                                std::strcmp(info.name, "software") == 0;
     Renderer drawer(renderer.get(), drawing);
     try {
         FirstScene::Built f = first.take();
@@ -245,18 +234,6 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return 2;
     }
 
-    Pointer& pointer = engine.pointer();
-    std::optional<SDL_FingerID> finger; // the one finger we follow; others are ignored
-    auto fingerAt = [&](const SDL_TouchFingerEvent& t) {
-        return Vec2{t.x * static_cast<float>(engine.viewport().width),
-                    t.y * static_cast<float>(engine.viewport().height)};
-    };
-    // One frame per refresh at most, and only frames that show something new:
-    // a still screen costs the scene's update and nothing else.
-    FramePacer pacer(refreshRate(window.get()));
-    std::optional<Tour> tour;
-    if (options.tour) tour.emplace(engine);
-    FrameGate gate;
     std::optional<FrameLog> frameLog;
     try {
         if (!options.frameLogPath.empty()) frameLog.emplace(options.frameLogPath);
@@ -264,159 +241,9 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;
     }
-    const auto loopStart = FrameLog::Clock::now();
-    Uint64 last = SDL_GetPerformanceCounter();
-    const auto ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool running = true;
-    bool background = false;
-    bool screenshot = false;
-    // Minimised or sent to the background: game time and sounds hold (the
-    // store has written everything already, so being killed there loses nothing).
-    auto setBackground = [&](bool on) {
-        if (on == background) return;
-        background = on;
-        engine.setInBackground(on);
-        if (!on) gate.invalidate(); // the window's pixels may not have survived
-        log::info(on ? "in the background: paused" : "back from the background");
-    };
-    // One turn: the events, a frame of the game, and a drawing when something changed.
-    // False once the game is over.
-    bool paceAfter = true;
-    bool shownOne = false;
-    const std::function<bool()> turn = [&]() -> bool {
-        paceAfter = false;
-        SDL_Event e;
-#ifdef __EMSCRIPTEN__
-        // A page may never block; the browser stops calling a hidden tab's frames itself.
-        bool got = SDL_PollEvent(&e) != 0;
-#else
-        // In the background nothing needs drawing: wait for events instead of spinning.
-        bool got = background ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
-#endif
-        for (; got; got = SDL_PollEvent(&e) != 0) {
-            switch (e.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                gate.invalidate();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                setBackground(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                setBackground(false);
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) toggleFullscreen(window.get());
-                if (e.key.keysym.sym == SDLK_F12) screenshot = true;
-                if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
-                    e.key.keysym.sym == SDLK_ESCAPE)
-                    engine.pressBack();
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    engine.viewport().width = std::max(1, e.window.data1);
-                    engine.viewport().height = std::max(1, e.window.data2);
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    gate.invalidate(); // what was shown may be gone
-                } else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-                    pacer.setRefreshRate(refreshRate(window.get()));
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    setBackground(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-                    setBackground(false);
-                } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    running = false;
-                }
-#ifdef __EMSCRIPTEN__
-                // A page is hidden when its tab is not the one shown (or the browser is
-                // minimised): the same pause as a minimised window.
-                // (SDL also says hidden while it sets the window up: the page's own word counts.)
-                if (e.window.event == SDL_WINDOWEVENT_HIDDEN && pageHidden()) setBackground(true);
-                if (e.window.event == SDL_WINDOWEVENT_SHOWN) setBackground(false);
-#endif
-                break;
-            // SDL also reports touches as mouse events (and the other way round):
-            // take each from its own kind only, so one finger is one press.
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer.moveTo(
-                        {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.release();
-                break;
-            case SDL_FINGERDOWN:
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || finger) break;
-                finger = e.tfinger.fingerId;
-                pointer.press(fingerAt(e.tfinger));
-                break;
-            case SDL_FINGERMOTION:
-                if (finger == e.tfinger.fingerId) pointer.moveTo(fingerAt(e.tfinger));
-                break;
-            case SDL_FINGERUP:
-                if (finger == e.tfinger.fingerId) {
-                    pointer.moveTo(fingerAt(e.tfinger));
-                    pointer.release();
-                    finger.reset();
-                }
-                break;
-            default:
-                break;
-            }
-        }
-        if (tour && !tour->step(window.get())) running = false;
-        Uint64 now = SDL_GetPerformanceCounter();
-        const auto frameStart = FrameLog::Clock::now();
-        engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks));
-        const auto updated = FrameLog::Clock::now();
-        if (engine.quitRequested()) running = false;
-        last = now;
-
-        if (background || !engine.hasScene()) return running;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &w, &h);
-        if (screenshot) gate.invalidate();
-        if (gate.needsDrawing(engine.scene(), w, h)) {
-            drawer.draw(engine.scene());
-            const auto drawn = FrameLog::Clock::now();
-            if (screenshot) saveScreenshot(renderer.get());
-            screenshot = false;
-            SDL_RenderPresent(renderer.get());
-            if (frameLog)
-                frameLog->write(FrameLog::millisecondsBetween(loopStart, frameStart) / 1000,
-                                FrameLog::millisecondsBetween(frameStart, updated),
-                                FrameLog::millisecondsBetween(updated, drawn),
-                                FrameLog::millisecondsBetween(drawn, FrameLog::Clock::now()));
-            if (!shownOne) {
-                firstFrameShown();
-                if (!options.quitAfterFirstFrame) settled.output.openDevice();
-            }
-            shownOne = true;
-            if (options.quitAfterFirstFrame) {
-                // What ./bench startup waits for: the time to here, not to the exit.
-                log::info("first frame presented");
-                running = false;
-            }
-        }
-        paceAfter = true;
-        return running;
-    };
-    // Not after a turn in the background (its wait for events paces) or without a scene.
-    const std::function<void()> pace = [&] {
-        if (paceAfter) pacer.waitForNextFrame();
-    };
-    runMainLoop(turn, pace);
+    WindowHost host(engine, options, window.get(), renderer.get(), drawer, settled.output);
+    if (frameLog) host.logFrames(&*frameLog);
+    runMainLoop(host);
     return 0;
 }
 

@@ -101,13 +101,16 @@ bool addItem(Hasher& h, const DrawItem& item) {
 } // namespace
 
 std::uint64_t frameSignature(const Scene& scene, int width, int height) {
+    return frameSignature(scene, collectDrawList(scene), width, height);
+}
+
+std::uint64_t frameSignature(const Scene& scene, const DrawList& list, int width, int height) {
     Hasher h;
     h.add(width);
     h.add(height);
     View view = View::of(scene);
     h.add(view.center);
     h.add(view.zoom);
-    DrawList list = collectDrawList(scene);
     bool wobbles = false;
     for (const auto* layer : {&list.world, &list.ui}) {
         h.add(layer->size());
@@ -118,8 +121,18 @@ std::uint64_t frameSignature(const Scene& scene, int width, int height) {
     return h.h;
 }
 
+std::uint64_t itemSignature(const DrawItem& item, double seconds) {
+    Hasher h;
+    if (addItem(h, item)) h.add(seconds);
+    return h.h;
+}
+
 bool FrameGate::needsDrawing(const Scene& scene, int width, int height) {
-    std::uint64_t s = frameSignature(scene, width, height);
+    return needsDrawing(scene, collectDrawList(scene), width, height);
+}
+
+bool FrameGate::needsDrawing(const Scene& scene, const DrawList& list, int width, int height) {
+    std::uint64_t s = frameSignature(scene, list, width, height);
     if (m_valid && s == m_last) return false;
     m_last = s;
     m_valid = true;

@@ -9,10 +9,18 @@
 namespace pk {
 
 class Scene;
+struct DrawItem;
+struct DrawList;
 
 /// Equal for two frames exactly when the Renderer would draw them alike (up to
 /// a hash collision, about one in 2^64).
 std::uint64_t frameSignature(const Scene& scene, int width, int height);
+/// The same of `list`, the scene's draw list as collected for this frame.
+std::uint64_t frameSignature(const Scene& scene, const DrawList& list, int width, int height);
+
+/// The same of one item of a draw list at game time `seconds` (which counts
+/// only for an item that moves by itself).
+std::uint64_t itemSignature(const DrawItem& item, double seconds);
 
 /// Remembers the last frame drawn and says whether the next one needs drawing.
 class FrameGate {
@@ -20,6 +28,8 @@ public:
     /// True (and remembered) when the frame differs from the last one drawn, or
     /// after invalidate(): the window was uncovered or a screenshot is wanted.
     bool needsDrawing(const Scene& scene, int width, int height);
+    /// The same, given the frame's draw list (so it is collected once).
+    bool needsDrawing(const Scene& scene, const DrawList& list, int width, int height);
     void invalidate() { m_valid = false; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/input/CameraView.h"
 #include "engine/input/Viewport.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Masks.h"
@@ -168,6 +169,10 @@ Renderer::Layer Renderer::Layer::at(const SceneObject& o) const {
 }
 
 void Renderer::draw(const Scene& scene) {
+    draw(scene, collectDrawList(scene));
+}
+
+void Renderer::draw(const Scene& scene, const DrawList& list) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // A new scene or window size: what this frame does not draw is not coming
@@ -184,11 +189,6 @@ void Renderer::draw(const Scene& scene) {
     bool margin = shown.left > 0 || shown.top > 0;
     SDL_Color bg =
         toSdl(margin ? scene.margin.color.value_or(m_options.background) : m_options.background);
-    SDL_SetRenderDrawColor(m_target, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(m_target);
-    // Pictureless quads take the draw blend mode (the software back end draws
-    // them as filled rectangles): without this their alpha would be ignored.
-    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_BLEND);
 
     const Viewport::Box& box = shown;
     Layer world, ui;
@@ -196,24 +196,36 @@ void Renderer::draw(const Scene& scene) {
     // What was parked beyond the design area stays unseen in the margin: the
     // world is cut at the design area's edge, as a 16:9 screen cuts it.
     world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
-    DrawList list = collectDrawList(scene);
-    if (fresh) m_art.prepare(wishesOf(list, world, ui));
+    if (fresh) {
+        // Effect results are made for one size of one scene's pictures: none
+        // of the last frame's will be drawn again, so they go before the new
+        // ones are made rather than after (the window's peak memory).
+        m_effects.clear();
+        m_art.prepare(wishesOf(list, world, ui));
+    }
     sharpenAfterZoom(fresh, list, world, ui);
     double seconds = scene.clock().now();
-    if (fresh) m_edgeLines.clear();
-    if (margin) drawMargin(scene, list, world, ui);
     m_design = box;
-    drawLayer(list.world, world, seconds);
-    drawLayer(list.ui, ui, seconds);
-    if (m_clipped) {
-        SDL_RenderSetClipRect(m_target, nullptr);
-        m_clipped = false;
+    if (fresh) m_edgeLines.clear();
+    m_areas = redrawAreas(scene, list, world, ui, fresh, margin, seconds);
+    bool whole = m_recordAll;
+    for (const PixelRect& area : m_areas) {
+        beginArea(area, whole, bg);
+        if (margin) drawMargin(scene, list, world, ui);
+        drawLayer(list.world, world, seconds, 0);
+        drawLayer(list.ui, ui, seconds, 1);
     }
+    setClip(nullptr);
+    m_clipped = false;
+    m_recordAll = false;
+    m_record = nullptr;
 
     m_art.endFrame();
     m_text.endFrame();
     m_effects.endFrame();
     m_budget.endFrame(fresh);
+    // A new scene's pictures were made on workers and what the last one drew is gone.
+    if (fresh) giveBackFreedMemory();
 }
 
 void Renderer::sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& world,
@@ -235,6 +247,7 @@ void Renderer::sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& w
         m_art.adopt(m_sharpening.get());
         if (m_sharpeningScale == scale) {
             m_art.holdScale(false);
+            m_drawnBefore = false; // every picture changes at once: the whole frame is drawn
             return;
         }
     }
@@ -325,17 +338,20 @@ void Renderer::clipToDesignArea(const SceneObject& o) {
     if (clip == m_clipped) return;
     m_clipped = clip;
     if (!clip) {
-        SDL_RenderSetClipRect(m_target, nullptr);
+        setClip(&m_area);
         return;
     }
-    SDL_Rect r{static_cast<int>(std::lround(m_design.left)),
-               static_cast<int>(std::lround(m_design.top)),
-               static_cast<int>(std::lround(m_design.width)),
-               static_cast<int>(std::lround(m_design.height))};
-    SDL_RenderSetClipRect(m_target, &r);
+    int left = static_cast<int>(std::lround(m_design.left)),
+        top = static_cast<int>(std::lround(m_design.top));
+    PixelRect r{left, top, left + static_cast<int>(std::lround(m_design.width)),
+                top + static_cast<int>(std::lround(m_design.height))};
+    r = r.clippedTo(m_area);
+    setClip(&r);
 }
 
-void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds) {
+void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds,
+                         int which) {
+    const std::vector<Footprint*>& slots = m_slots[which];
     std::vector<std::size_t> maskIndex;
     std::vector<Box> boxes(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -346,10 +362,13 @@ void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, 
     std::vector<const DrawItem*> masks;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        Footprint* slot = i < slots.size() ? slots[i] : nullptr;
+        if (m_measuring && !(slot && slot->changed)) continue;
+        m_record = m_recordAll || m_measuring ? slot : nullptr;
         const SceneObject& o = *item.object;
         const Layer at = base.at(o);
         const Layer& layer = at;
-        if (base.clipOutside) clipToDesignArea(o);
+        if (base.clipOutside && !m_measuring) clipToDesignArea(o);
         switch (item.kind) {
         case DrawItem::Kind::Sprite:
             masks.clear();
@@ -743,10 +762,22 @@ void Renderer::geometry(const Art* art, SDL_Color color, const SDL_Vertex* verti
     // reaching far past any screen (a typo'd size, a scale gone huge) would ask
     // for terabytes. Such a shape is left out, as NaN already is.
     constexpr float kMaxScreenCoordinate = 16384;
+    if (count <= 0) return;
     for (int i = 0; i < count; ++i)
         if (!(std::abs(vertices[i].position.x) <= kMaxScreenCoordinate &&
               std::abs(vertices[i].position.y) <= kMaxScreenCoordinate))
             return;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    PixelRect covers = pixelsAround(x0, y0, x1, y1).clippedTo({0, 0, m_width, m_height});
+    if (m_record) m_record->drawn.unite(covers);
+    // Nothing of it lands in the area being drawn (or it is only being measured).
+    if (m_measuring || !covers.overlaps(m_clip)) return;
     SDL_Texture* texture = art ? art->texture : nullptr;
     // An opaque picture drawn at full alpha needs no blending: a plain copy.
     if (texture)

@@ -23,11 +23,13 @@
 #include "engine/render/EffectCache.h"
 #include "engine/render/Jelly.h"
 #include "engine/render/Map2D.h"
+#include "engine/render/RedrawArea.h"
 #include "engine/render/TextCache.h"
 #include "engine/scene/Parts.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <future>
 #include <string>
 #include <unordered_map>
@@ -49,6 +51,9 @@ struct RenderOptions {
     std::size_t cacheBytes = CacheBudget::kDefaultBytes; ///< rasters, effects and texts together
     /// Where rasteriseAhead keeps the first frame's rasters between runs; empty: nowhere.
     std::string rasterFolder;
+    /// The target keeps its pixels from one frame to the next (a software
+    /// window): a frame draws again only the areas whose items changed.
+    bool redrawChangesOnly = false;
 };
 
 class Renderer {
@@ -63,6 +68,8 @@ public:
     /// target's current pixel size. The first frame of a new scene or size
     /// drops the cached pictures it did not draw. Does not present.
     void draw(const Scene& scene);
+    /// The same, given the scene's draw list as collected for this frame.
+    void draw(const Scene& scene, const DrawList& list);
 
     /// The pictures the first frame of `scene` at `width` x `height` pixels will
     /// draw, rasterised on worker threads before any renderer exists (while the
@@ -73,7 +80,14 @@ public:
     /// Takes pictures rasterised ahead, so the next draw need not make them.
     void adopt(ArtCache::Ahead ahead);
 
-    /// Geometry calls of the last frame (benchmarks).
+    /// The next frame is drawn whole: what the target showed may be gone.
+    void invalidate() { m_drawnBefore = false; }
+    /// After a zoom, until the sharp pictures are in: a frame must be drawn for them.
+    bool sharpening() const { return m_art.holdingScale(); }
+    /// The areas the last frame drew: the whole target, a few rectangles, or none.
+    const std::vector<PixelRect>& drawnAreas() const { return m_areas; }
+
+    /// Geometry calls of the last frame (benchmarks, tests).
     int drawCalls() const { return m_drawCalls; }
     const ArtCache& art() const { return m_art; }
     const EffectCache& effects() const { return m_effects; }
@@ -97,7 +111,22 @@ private:
     /// by side beforehand.
     static std::vector<ArtCache::Wish> wishesOf(const DrawList& list, const Layer& world,
                                                 const Layer& ui);
-    void drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds);
+    /// What one item covered on screen when last drawn, and what it looked like.
+    struct Footprint {
+        std::uint64_t signature = 0;
+        PixelRect drawn;
+        bool changed = false;
+    };
+    /// The areas this frame must draw (see redrawChangesOnly); also fills
+    /// m_slots with each item's footprint. RendererRedraw.cpp.
+    std::vector<PixelRect> redrawAreas(const Scene& scene, const DrawList& list, const Layer& world,
+                                       const Layer& ui, bool fresh, bool margin, double seconds);
+    /// Starts drawing `area` (`whole`: the whole target) over the background colour.
+    void beginArea(const PixelRect& area, bool whole, SDL_Color background);
+    void setClip(const PixelRect* rect);
+    /// `which`: 0 the world, 1 the interface (which of m_slots).
+    void drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds,
+                   int which);
     /// Cuts drawing at the design area for `o` unless it is anchored to the window.
     void clipToDesignArea(const SceneObject& o);
     /// What shows beyond the design area: the scene's margin colour, picture or
@@ -154,6 +183,18 @@ private:
     static constexpr std::size_t kEdgeLinesKept = 64;
     Viewport::Box m_design; ///< this frame's design area on the target
     bool m_clipped = false; ///< drawing is cut at m_design
+
+    // Drawing only what changed (RendererRedraw.cpp).
+    std::unordered_map<std::uint64_t, Footprint> m_footprints, m_nextFootprints;
+    std::vector<Footprint*> m_slots[2]; ///< this frame's items' footprints, per layer
+    std::vector<PixelRect> m_areas;     ///< what this frame draws
+    std::uint64_t m_frameKey = 0;       ///< the layers' placement of the last frame
+    bool m_drawnBefore = false;         ///< the target shows the last frame drawn
+    PixelRect m_area;                   ///< the area being drawn
+    PixelRect m_clip;                   ///< m_area, cut at the design area when clipped
+    bool m_measuring = false;           ///< only recording what changed items cover
+    bool m_recordAll = false;           ///< every item's footprint is recorded as drawn
+    Footprint* m_record = nullptr;      ///< the item being drawn's, when recording
 };
 
 } // namespace pk
