@@ -2,6 +2,7 @@
 
 #include "app/CheckVerdict.h"
 #include "app/FontCheck.h"
+#include "app/FrameLog.h"
 #include "app/GameHooks.h"
 #include "app/GameRegistry.h"
 #include "app/Harness.h"
@@ -185,6 +186,15 @@ int runApp(int argc, char** argv, void (*extraScripts)(ScriptRegistry&)) {
             }
         }
         setUpMix(engine.audio());
+        std::optional<HeadlessFrameLog> frameLog;
+        try {
+            if (!options.frameLogPath.empty() || options.harnessWindow)
+                frameLog.emplace(engine, renderOptionsFor(*settings, options.dataDir),
+                                 options.frameLogPath, options.harnessWindow);
+        } catch (const std::exception& e) {
+            std::cerr << "pizza-kitchen: " << e.what() << "\n";
+            return 2;
+        }
         return runHarness(engine, options, *settings, firstScene(options, engine.loader()));
     }
 

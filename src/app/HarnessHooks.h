@@ -32,6 +32,9 @@ struct HarnessHooks {
     std::function<bool(const std::string& svg, const std::string& png, int width,
                        std::string& error)>
         picture;
+    /// Called after every frame the harness runs, with the milliseconds it took
+    /// (--frame-log draws and logs it there).
+    std::function<void(double updateMs)> frameDone;
 };
 
 /// The hooks of this program. Inline so the game's registration code, which

@@ -26,6 +26,9 @@ constexpr OptionLine kOptions[] = {
     {"--shots", "DIR", "headless: screenshots with a relative path are written under DIR"},
     {"--record-audio", "FILE.wav",
      "headless: the mix as the sound card would play it, and FILE.voice.wav (the voice alone)"},
+    {"--frame-log", "FILE",
+     "one line per drawn frame: its time, then its update, draw and present milliseconds"},
+    {"--window", "", "headless: draw and present every frame in a window (a display is needed)"},
     {"--help", "", "this list (-h too)"},
 };
 
@@ -108,6 +111,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.startScene = value();
         else if (a == "--record-audio")
             o.recordAudio = value();
+        else if (a == "--frame-log")
+            o.frameLogPath = value();
+        else if (a == "--window")
+            o.harnessWindow = true;
         else if (a == "--shots")
             o.shotsDir = value();
         else
@@ -118,6 +125,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         throw std::invalid_argument("--headless needs --script FILE (or - for stdin)");
     if (!o.headless && !o.recordAudio.empty())
         throw std::invalid_argument("--record-audio is for --headless runs");
+    if (o.harnessWindow && !o.headless)
+        throw std::invalid_argument("--window goes with --headless (the game has its window)");
     if (!o.headless && !o.scriptPath.empty())
         throw std::invalid_argument("--script runs only with --headless");
     return o;

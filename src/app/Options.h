@@ -28,6 +28,8 @@ struct Options {
     std::string startScene;   ///< empty: the app's first scene
     std::string shotsDir;     ///< headless: relative screenshot paths go under it (empty: as given)
     std::string recordAudio;  ///< headless: the mix is written to this WAV file
+    std::string frameLogPath; ///< --frame-log: one line per drawn frame (app/FrameLog.h)
+    bool harnessWindow = false; ///< headless --window: every frame shown in a window
 };
 
 /// One option as --help prints it and the README lists it.

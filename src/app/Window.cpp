@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/FirstScene.h"
+#include "app/FrameLog.h"
 #include "app/MainLoop.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
@@ -235,7 +236,15 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
         return 2;
     }
 
+    std::optional<FrameLog> frameLog;
+    try {
+        if (!options.frameLogPath.empty()) frameLog.emplace(options.frameLogPath);
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-kitchen: " << e.what() << "\n";
+        return 2;
+    }
     WindowHost host(engine, options, window.get(), renderer.get(), drawer, settled.output);
+    if (frameLog) host.logFrames(&*frameLog);
     runMainLoop(host);
     return 0;
 }

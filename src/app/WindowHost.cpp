@@ -158,7 +158,9 @@ void WindowHost::setBackground(bool on) {
 
 void WindowHost::step(double dt) {
     if (m_tour && !m_tour->step(m_window)) m_running = false;
+    m_stepStart = FrameLog::Clock::now();
     m_engine.frame(static_cast<float>(dt));
+    m_stepped = FrameLog::Clock::now();
     if (m_engine.quitRequested()) m_running = false;
 }
 
@@ -169,11 +171,18 @@ void WindowHost::present() {
     if (m_screenshot) m_gate.invalidate();
     // Collected once: the gate compares it with the last frame's, the renderer draws it.
     DrawList list = collectDrawList(m_engine.scene());
-    if (!m_gate.needsDrawing(m_engine.scene(), list, w, h)) return;
+    // After a zoom the sharp pictures come in on a frame of their own.
+    if (!m_gate.needsDrawing(m_engine.scene(), list, w, h) && !m_drawer.sharpening()) return;
     m_drawer.draw(m_engine.scene(), list);
+    const auto drawn = FrameLog::Clock::now();
     if (m_screenshot) saveScreenshot(m_target);
     m_screenshot = false;
     SDL_RenderPresent(m_target);
+    if (m_frameLog)
+        m_frameLog->write(FrameLog::millisecondsBetween(m_started, m_stepStart) / 1000,
+                          FrameLog::millisecondsBetween(m_stepStart, m_stepped),
+                          FrameLog::millisecondsBetween(m_stepped, drawn),
+                          FrameLog::millisecondsBetween(drawn, FrameLog::Clock::now()));
     if (!m_shownOne) {
         firstFrameShown();
         if (!m_options.quitAfterFirstFrame) m_sound.openDevice();

@@ -4,6 +4,7 @@
 // step(dt) runs a frame of the game, present() draws and shows it when it
 // differs from what is on the screen. The main loop (app/MainLoop.h) calls them.
 
+#include "app/FrameLog.h"
 #include "app/FramePacer.h"
 #include "app/SdlInput.h"
 #include "app/Tour.h"
@@ -42,6 +43,8 @@ public:
     /// Whether the last turn drew or might have (so the loop paces to the display).
     bool drawing() const;
     FramePacer& pacer() { return m_pacer; }
+    /// --frame-log: a line for every frame presented from now on (`log` outlives the host).
+    void logFrames(FrameLog* log) { m_frameLog = log; }
 
 private:
     void handle(const SDL_Event& e);
@@ -67,6 +70,9 @@ private:
     bool m_background = false;
     bool m_screenshot = false;
     bool m_shownOne = false;
+    FrameLog* m_frameLog = nullptr;
+    FrameLog::Clock::time_point m_started = FrameLog::Clock::now();
+    FrameLog::Clock::time_point m_stepStart, m_stepped; ///< the last step's begin and end
 };
 
 } // namespace pk

@@ -36,8 +36,11 @@ void TapGuard::update() {
                  std::fabs(screen.y - m_lastScreen.y) > 0.5f ||
                  std::fabs(scale.x - m_lastScale.x) > 1e-3f ||
                  std::fabs(scale.y - m_lastScale.y) > 1e-3f;
+    // Seen here a frame after it got where it is (the motions run after the
+    // scripts): it has stood there this frame's time already, so a slow frame
+    // rate does not make the wait longer by a whole frame.
     if (m_lastFrame == 0 || m_lastFrame + 1 != frame || moved || !wholeOnScreen())
-        m_still = 0;
+        m_still = wholeOnScreen() ? deltaTime() : 0;
     else
         m_still += deltaTime();
     m_lastFrame = frame;

@@ -14,10 +14,9 @@ void jellyEffect::start() {
 
 Sequence jellyEffect::Wobble() {
     for (;;) {
-        // y is drawn before x: with a fixed seed the shapes are the ones the
-        // game has always drawn.
-        float y = Random::shared().range(0.4f, 0.48f);
-        float x = Random::shared().range(0.4f, 0.48f);
+        // y is drawn before x, so a fixed seed always gives the same shapes.
+        float y = Random::looks().range(0.4f, 0.48f);
+        float x = Random::looks().range(0.4f, 0.48f);
         scene().tweens().request(
             object(), TweenKind::Scale,
             {.x = x, .y = y, .speed = 0.1f, .ease = Ease::Linear, .loop = LoopType::PingPong});

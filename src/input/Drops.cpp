@@ -4,6 +4,7 @@
 #include "core/Utilities.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/StepPacer.h"
 #include "rules/DropRules.h"
 
 #include <algorithm>
@@ -36,10 +37,12 @@ void run(SceneObject& dragged, const DropRule& rule, const DropStep& step) {
     case DropAction::KetchupRub: {
         std::string layer = GameManager::Instance().pizzaShape + "KetchupLayer";
         if (u.getYScale(layer) < 1) {
+            // By the time rubbed, so a slow screen spreads as much a second.
+            const float grow = kRubStep * sixtiethsIn(dragged.scene().clock());
             // A layer that starts nearly opaque must not be pushed past full alpha.
-            float alpha = std::min(1.0f, u.getAlphaSprite(layer) + kRubStep);
+            float alpha = std::min(1.0f, u.getAlphaSprite(layer) + grow);
             u.changeColorSprite(layer, 1, 1, 1, alpha);
-            u.changeScale(layer, u.getXScale(layer) + kRubStep, u.getYScale(layer) + kRubStep);
+            u.changeScale(layer, u.getXScale(layer) + grow, u.getYScale(layer) + grow);
             return; // keeps dragging
         }
         u.destroyDrag(name);           // the pad never pulses: no pulse to stop

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/time/StepPacer.h"
 #include "engine/tween/TweenByName.h"
 #include "engine/tween/TweenRunner.h"
 #include "kitchen/KitchenSteps.h"
@@ -21,18 +22,8 @@ namespace {
 
 constexpr float kKitchenTimeScale = 2; // the kitchen runs at double speed...
 constexpr float kZoomTimeScale = 1;    // ...except while the camera zooms
-constexpr float kZoomStep = 0.01f;     // zoom factor per step, one step per 0.01 s
+constexpr float kFadeWait = 0.01f;     // between two steps of a fade
 using kitchen::u;
-
-SceneObject& sceneCamera(const Scene& scene) {
-    SceneObject* camera = scene.camera();
-    if (!camera) throw std::runtime_error("the kitchen has no camera");
-    return *camera;
-}
-
-float& zoomOf(SceneObject& camera) {
-    return camera.need(camera.camera, "camera").zoom;
-}
 
 } // namespace
 
@@ -119,29 +110,9 @@ void CreatingElements::MoveZoomCamera(float zoomVal, float xPos, float yPos) {
 
 Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {
     services().setTimeScale(kZoomTimeScale);
-
-    // A longer zoom lets the zoom lead before the camera starts to travel.
-    scene().tweens().request(sceneCamera(scene()), TweenKind::Move,
-                             {.x = xPos,
-                              .y = yPos,
-                              .local = true,
-                              .time = zoomVal,
-                              .delay = zoomVal - 1.5f,
-                              .ease = Ease::Linear});
-
-    // Zooming in: step up until the target is reached; a step past it is taken back.
-    while (zoomOf(sceneCamera(scene())) < zoomVal) {
-        zoomOf(sceneCamera(scene())) += kZoomStep;
-        co_await wait(kZoomStep);
-    }
-    // Zooming out (or that one step back): down to the first value not above the
-    // target. This loop never steps up again, so a zoom-out never turns into a zoom-in.
-    while (zoomOf(sceneCamera(scene())) > zoomVal) {
-        zoomOf(sceneCamera(scene())) -= kZoomStep;
-        co_await wait(kZoomStep);
-    }
-
-    services().setTimeScale(kKitchenTimeScale);
+    // A zoom that a later one takes over leaves the time scale to that one.
+    co_await m_camera.run(scene(), zoomVal, xPos, yPos,
+                          [this] { services().setTimeScale(kKitchenTimeScale); });
 }
 
 void CreatingElements::offer(std::string_view name) {
@@ -154,10 +125,13 @@ Sequence CreatingElements::DissolveHint(std::string ingredient) {
     u().playSound("delete_s");
     // Counted in whole steps: adding 0.05 twenty times in floats lands just
     // under 1 and would set a twenty-first, fully dissolved value.
+    // Each step falls when it would at 60 frames a second: a slow frame takes
+    // the steps that are due together.
+    StepPacer pace(scene().clock());
     for (int step = 0; step < kitchen::kDissolveSteps; ++step) {
         SceneObject& o = scene().find(hint);
         o.need(o.sprite, "sprite").dissolve = static_cast<float>(step) * kitchen::kDissolveStep;
-        co_await wait(kitchen::kDissolveWait);
+        if (float left = pace.after(kitchen::kDissolveWait); left > 0) co_await wait(left);
     }
     // At 0.95 a few flecks would stay on screen for the rest of the scene, and a
     // bobbing hint would keep bobbing: a hint that has dissolved is put away.
@@ -174,16 +148,18 @@ void CreatingElements::stopBobbing(std::string_view hint) {
 
 Sequence CreatingElements::FadeIn(std::string name, float step) {
     // Clamped, so float steps that land just short of 1 end on 1, not above it.
+    StepPacer pace(scene().clock());
     while (u().getAlphaSprite(name) < 1) {
         u().changeColorSprite(name, 1, 1, 1, std::min(1.0f, u().getAlphaSprite(name) + step));
-        co_await wait(0.01f);
+        if (float left = pace.after(kFadeWait); left > 0) co_await wait(left);
     }
 }
 
 Sequence CreatingElements::FadeOut(std::string name, float step) {
+    StepPacer pace(scene().clock());
     while (u().getAlphaSprite(name) > 0) {
         u().changeColorSprite(name, 1, 1, 1, std::max(0.0f, u().getAlphaSprite(name) - step));
-        co_await wait(0.01f);
+        if (float left = pace.after(kFadeWait); left > 0) co_await wait(left);
     }
 }
 

@@ -5,6 +5,7 @@
 // the buttons on a press) and the way out to the map. Its stages live in one
 // source each; not the drop rules (rules/DropRules) nor the pulse and the drag.
 
+#include "effects/CameraMotion.h"
 #include "engine/scene/Script.h"
 
 #include <string>
@@ -101,6 +102,7 @@ public:
     void HomeAction(); ///< loads "MainMenu"
 
 private:
+    CameraMotion m_camera;
     void forgetChain(); ///< what leaving the kitchen clears
     Sequence Main();
     Sequence MoveInObjects();

@@ -46,8 +46,9 @@ struct DropRule {
     std::vector<DropStep> steps;
 };
 
-/// The ketchup layer grows by this much in alpha and in x and y scale on every
-/// drag frame the finger pad spends over the pizza, until its y scale reaches 1.
+/// The ketchup layer grows by this much in alpha and in x and y scale for every
+/// sixtieth of a second the finger pad spends over the pizza (one drag frame at
+/// 60 frames a second), until its y scale reaches 1.
 inline constexpr float kRubStep = 0.005f;
 /// The soft loop heard while the finger spreads the ketchup (a restaurant sound).
 inline constexpr std::string_view kKetchupRubSound = "rolling_s";

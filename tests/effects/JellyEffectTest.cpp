@@ -18,7 +18,7 @@ float slope(Vec3 from, Vec3 to) {
 }
 
 TEST_F(JellyEffect, WobblesTowardANewRandomShapeEverySecondDrawingYFirst) {
-    Random::shared().seed(42);
+    Random::looks().seed(42);
     Random expected(42);
     float y1 = expected.range(0.4f, 0.48f), x1 = expected.range(0.4f, 0.48f);
     float y2 = expected.range(0.4f, 0.48f), x2 = expected.range(0.4f, 0.48f);

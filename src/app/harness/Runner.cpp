@@ -9,9 +9,12 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -58,12 +61,29 @@ long long Runner::framesFor(double seconds) const {
     return static_cast<long long>(std::ceil(seconds / m_dt - 1e-6));
 }
 
+long long Runner::waitFrames(double seconds) {
+    // What shows S seconds on is the last frame drawn by then, so a check after
+    // "wait 0.45" sees what a screen of any frame rate shows at 0.45 s. Waits in
+    // a row add up from where the last one aimed: "wait 0.45" then "wait 0.1"
+    // end 0.55 s on, however the frames fall.
+    if (!(seconds > 0)) return 0;
+    const double now = static_cast<double>(m_framesRun) * m_dt;
+    m_waitAim = std::max(m_waitAim, now) + seconds;
+    const auto n = static_cast<long long>(std::floor((m_waitAim - now) / m_dt + 1e-3));
+    return std::max<long long>(1, n);
+}
+
 void Runner::frames(long long n) {
     auto current = [&] { return m_engine.hasScene() ? &m_engine.scene() : nullptr; };
     for (long long i = 0; i < n; ++i) {
         const Scene* before = current();
+        const auto start = std::chrono::steady_clock::now();
         m_engine.frame(m_dt);
         ++m_framesRun;
+        if (m_context.hooks.frameDone)
+            m_context.hooks.frameDone(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         // A scene that came in at the end of this frame has not been shown yet.
         m_shown = current() == before ? before : nullptr;
     }
@@ -179,6 +199,14 @@ void Runner::rub(const Command& c) {
     up();
 }
 
+namespace {
+bool animated(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p->animator) return true;
+    return false;
+}
+} // namespace
+
 void Runner::dump(const Command& c) {
     using nlohmann::json;
     json d;
@@ -187,17 +215,26 @@ void Runner::dump(const Command& c) {
     d["timeScale"] = m_engine.timeScale();
     d["time"] = m_engine.clock().now();
     d["frame"] = m_engine.clock().frame();
-    json offered = json::array(), buttons = json::array();
+    json offered = json::array(), buttons = json::array(), places = json::object();
+    // Where each object at rest stands, to the hundredth: one still moving (by
+    // a tween, or an animator of its own or above it) would differ with the
+    // moment the dump falls on.
+    auto hundredths = [](float v) { return std::round(static_cast<double>(v) * 100) / 100 + 0.0; };
     if (m_engine.hasScene())
         m_engine.scene().forEach(
             [&](SceneObject& o) {
                 if (o.destroyPending()) return;
                 if (o.getByType("mopcDrag")) offered.push_back(o.name());
                 if (o.button && o.button->enabled) buttons.push_back(o.name());
+                if (o.sprite && !m_engine.scene().tweens().anyRunning(o) && !animated(o)) {
+                    Vec3 p = o.localPosition();
+                    places[o.name()] = {hundredths(p.x), hundredths(p.y)};
+                }
             },
             true);
     d["offered"] = offered;
     d["buttons"] = buttons;
+    d["places"] = places;
     const HarnessHooks& hooks = m_context.hooks;
     if (hooks.allFields) {
         json fields = json::object();
@@ -237,7 +274,7 @@ void Runner::execute(const Command& c) {
         }
         break;
     case K::Wait:
-        frames(framesFor(c.seconds));
+        frames(waitFrames(c.seconds));
         break;
     case K::Frames:
         frames(c.count);

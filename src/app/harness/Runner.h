@@ -41,6 +41,9 @@ private:
     /// Runs a frame first when the current scene has not had one yet.
     void ensureShown();
     long long framesFor(double seconds) const;
+    /// The frames `wait` runs: those shown by `seconds` from now, counted on from
+    /// where the last wait aimed (at least one, none for a wait of 0).
+    long long waitFrames(double seconds);
     void pass() { ++m_passed; }
     void fail(const Command& c, const std::string& saw);
     /// Window pixel of the aim (an object's centre or a world point); reports
@@ -70,6 +73,7 @@ private:
     int m_passed = 0, m_failed = 0;
     long long m_framesRun = 0;
     bool m_markTouches = false;
+    double m_waitAim = 0; ///< the run's real time the last wait aimed at
 };
 
 } // namespace pk::harness

@@ -33,7 +33,7 @@ void dress(const ParticleEmitter& e, ParticleEmitter::Particle& p) {
 void emit(const SceneObject& o, ParticleEmitter& e, int count, float spread) {
     count = std::min(count, e.maxParticles - int(e.particles.size()));
     if (count <= 0) return;
-    Random& rnd = Random::shared();
+    Random& rnd = Random::looks();
     const Affine world = o.worldMatrix();
     const Vec3 origin = world.translation();
     for (int i = 0; i < count; ++i) {

@@ -16,6 +16,16 @@ Random& Random::shared() {
     return generator;
 }
 
+Random& Random::looks() {
+    static Random generator;
+    return generator;
+}
+
+void Random::seed(std::uint64_t seed) {
+    m_engine.seed(seed);
+    if (this == &shared()) looks().seed(seed ^ 0x9e3779b97f4a7c15U);
+}
+
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Up to 2^32 - 1 values; computed in 64 bits so INT_MIN..INT_MAX does not overflow.

@@ -14,11 +14,16 @@ public:
     Random();
     explicit Random(std::uint64_t seed) : m_engine(seed) {}
 
-    /// The game's one generator.
+    /// The game's one generator: what the game decides (customers, orders, gifts).
     static Random& shared();
+    /// What only looks random (particles, shakes, a jelly's wobble) draws from its
+    /// own sequence: those draw as often as frames are drawn, and must not change
+    /// the game's draws on a slower screen.
+    static Random& looks();
 
     /// Restarts the sequence: the same seed gives the same draws from here on.
-    void seed(std::uint64_t seed) { m_engine.seed(seed); }
+    /// Seeding shared() seeds looks() too, with a seed of its own made from this one.
+    void seed(std::uint64_t seed);
 
     /// A whole number in [minInclusive, maxExclusive); minInclusive when max <= min.
     int range(int minInclusive, int maxExclusive);

@@ -11,7 +11,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -102,8 +104,10 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     int w = at.width, h = at.height;
 
     if (!src.broken) {
-        if (Entry* e = m_entries.find(key)) {
-            if (e->uploadLater) uploadNow(key, *e);
+        Entry* e = m_entries.find(key);
+        if (!e && m_holdScale) e = nearest(image, flipX, flipY, at.step);
+        if (e) {
+            if (e->uploadLater) uploadNow(e->art.key, *e);
             return e->art;
         }
         const Art& art = entry(key, Kind::Svg, image, w, h, flipX, flipY);
@@ -122,6 +126,16 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
 }
 
+std::vector<ArtCache::Wish> ArtCache::missing(const std::vector<Wish>& wishes) {
+    std::vector<Wish> left;
+    for (const Wish& w : wishes) {
+        Source& src = source(w.image);
+        if (!src.broken && !m_entries.contains(place(w.image, src, w.pixels, w.flipX, w.flipY).key))
+            left.push_back(w);
+    }
+    return left;
+}
+
 ArtCache::Placement ArtCache::placeIn(int maxSide, const std::string& image, const Source& src,
                                       Vec2 pixels, bool flipX, bool flipY) {
     float scale = std::max(pixels.x / src.natural.x, pixels.y / src.natural.y);
@@ -133,6 +147,7 @@ ArtCache::Placement ArtCache::placeIn(int maxSide, const std::string& image, con
     p.width = std::clamp(static_cast<int>(std::lround(src.natural.x * s)), 1, maxSide);
     p.height = std::clamp(static_cast<int>(std::lround(src.natural.y * s)), 1, maxSide);
     p.key = image + "@" + std::to_string(step) + (flipX ? "x" : "") + (flipY ? "y" : "");
+    p.step = step;
     return p;
 }
 
@@ -276,9 +291,53 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
     return store(std::move(e), std::move(pixels));
 }
 
+namespace {
+std::string familyOf(const std::string& image, bool flipX, bool flipY) {
+    return image + "@" + (flipX ? "x" : "") + (flipY ? "y" : "");
+}
+} // namespace
+
+void ArtCache::noteStep(const std::string& key) {
+    // "<image>@<step><flips>", as placeIn names it.
+    const std::size_t at = key.rfind('@');
+    if (at == std::string::npos) return;
+    std::size_t end = at + 1;
+    if (end < key.size() && key[end] == '-') ++end;
+    while (end < key.size() && std::isdigit(static_cast<unsigned char>(key[end])))
+        ++end;
+    int step = 0;
+    try {
+        step = std::stoi(key.substr(at + 1, end - at - 1));
+    } catch (const std::exception&) {
+        return;
+    }
+    std::vector<int>& steps = m_steps[key.substr(0, at + 1) + key.substr(end)];
+    if (std::ranges::find(steps, step) == steps.end()) steps.push_back(step);
+}
+
+ArtCache::Entry* ArtCache::nearest(const std::string& image, bool flipX, bool flipY, int step) {
+    auto it = m_steps.find(familyOf(image, flipX, flipY));
+    if (it == m_steps.end()) return nullptr;
+    const std::string flips = std::string(flipX ? "x" : "") + (flipY ? "y" : "");
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    // Steps the budget has dropped since are forgotten here too.
+    std::erase_if(it->second, [&](int s) {
+        Entry* e = m_entries.find(image + "@" + std::to_string(s) + flips);
+        if (!e || e->art.broken) return true;
+        if (!best || std::abs(s - step) < bestDistance) {
+            best = e;
+            bestDistance = std::abs(s - step);
+        }
+        return false;
+    });
+    return best;
+}
+
 const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown,
                            bool later) {
     std::string key = e.art.key;
+    if (e.kind == Kind::Svg) noteStep(key);
     if (!pixels) {
         e.art.broken = true;
         return m_entries.insert(key, std::move(e), 0).art;
@@ -411,6 +470,7 @@ void ArtCache::endFrame() {
 
 void ArtCache::clear() {
     m_entries.clear();
+    m_steps.clear();
 }
 
 } // namespace pk

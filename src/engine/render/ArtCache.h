@@ -84,6 +84,15 @@ public:
     /// null only when SDL is out of memory. Valid until the next endFrame or clear.
     SDL_Surface* pixels(const Art& art);
 
+    /// While held (the camera's scale is changing), picture() draws a picture
+    /// from the raster of it nearest in size that the cache already has, which
+    /// the draw scales, and makes one only for a picture it has none of: a zoom
+    /// would otherwise rasterise every picture again at every step.
+    void holdScale(bool hold) { m_holdScale = hold; }
+    /// The wishes whose exact raster the cache does not have.
+    std::vector<Wish> missing(const std::vector<Wish>& wishes);
+    bool holdingScale() const { return m_holdScale; }
+
     /// Counts a frame and drops rasters no frame has used for a few seconds.
     void endFrame();
     /// Drops every raster.
@@ -117,6 +126,7 @@ private:
     struct Placement {
         std::string key;
         int width = 1, height = 1;
+        int step = 0;
     };
     /// Wished pictures to rasterise: those not cached (`cached`) nor wished twice.
     struct Jobs {
@@ -148,6 +158,10 @@ private:
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);
+    /// Notes the size step of a stored picture raster, for holdScale.
+    void noteStep(const std::string& key);
+    /// The cached raster of `image` (so mirrored) nearest to `step`, if any.
+    Entry* nearest(const std::string& image, bool flipX, bool flipY, int step);
     SurfacePtr rasterise(const Entry& e);
     static SurfacePtr rasteriseSvg(const Source& src, const Entry& e);
 
@@ -160,6 +174,9 @@ private:
     std::unique_ptr<CacheBudget> m_ownBudget; // when none is shared
     BudgetedMap<Entry> m_entries;
     int m_frames = 0;
+    bool m_holdScale = false;
+    /// The size steps rasterised so far of each picture and mirroring ("<image>@<flips>").
+    std::unordered_map<std::string, std::vector<int>> m_steps;
     int m_rasterisations = 0;
     int m_textures = 0;
     std::vector<std::string> m_dropPixels;      ///< textures made this frame from kept pixels

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -202,6 +203,7 @@ void Renderer::draw(const Scene& scene, const DrawList& list) {
         m_effects.clear();
         m_art.prepare(wishesOf(list, world, ui));
     }
+    sharpenAfterZoom(fresh, list, world, ui);
     double seconds = scene.clock().now();
     m_design = box;
     if (fresh) m_edgeLines.clear();
@@ -224,6 +226,42 @@ void Renderer::draw(const Scene& scene, const DrawList& list) {
     m_budget.endFrame(fresh);
     // A new scene's pictures were made on workers and what the last one drew is gone.
     if (fresh) giveBackFreedMemory();
+}
+
+void Renderer::sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& world,
+                                const Layer& ui) {
+    // While the camera's scale changes, pictures are drawn scaled from the rasters
+    // they have. Once it stands still, workers make them at their exact size while
+    // the frames go on as they were; the frame after they are done takes them all
+    // at once, so every picture sharpens in the same frame, in its place.
+    const float scale = world.pixelsPerUnitX;
+    const bool zooming = !fresh && scale != m_zoomScale;
+    m_zoomScale = scale;
+    if (zooming || fresh) {
+        m_art.holdScale(!fresh);
+        return;
+    }
+    if (!m_art.holdingScale()) return;
+    using namespace std::chrono_literals;
+    if (m_sharpening.valid() && m_sharpening.wait_for(0s) == std::future_status::ready) {
+        m_art.adopt(m_sharpening.get());
+        if (m_sharpeningScale == scale) {
+            m_art.holdScale(false);
+            m_drawnBefore = false; // every picture changes at once: the whole frame is drawn
+            return;
+        }
+    }
+    if (m_sharpening.valid()) return;
+    std::vector<ArtCache::Wish> wishes = m_art.missing(wishesOf(list, world, ui));
+    if (wishes.empty()) { // back at a scale it has every picture of
+        m_art.holdScale(false);
+        return;
+    }
+    m_sharpeningScale = scale;
+    m_sharpening =
+        std::async(std::launch::async, [dir = m_options.dataDir, wishes = std::move(wishes)] {
+            return ArtCache::rasteriseAhead(dir, wishes);
+        });
 }
 
 void Renderer::layersOf(const Scene& scene, int w, int h, Fit fit, Layer& world, Layer& ui) {

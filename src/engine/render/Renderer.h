@@ -30,6 +30,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,8 @@ public:
 
     /// The next frame is drawn whole: what the target showed may be gone.
     void invalidate() { m_drawnBefore = false; }
+    /// After a zoom, until the sharp pictures are in: a frame must be drawn for them.
+    bool sharpening() const { return m_art.holdingScale(); }
     /// The areas the last frame drew: the whole target, a few rectangles, or none.
     const std::vector<PixelRect>& drawnAreas() const { return m_areas; }
 
@@ -164,6 +167,11 @@ private:
     int m_width = 0, m_height = 0;
     const Scene* m_scene = nullptr; ///< the last one drawn (compared, never used)
     std::string m_sceneName;
+    /// Holds the art cache's scale during a zoom and sharpens the pictures after it.
+    void sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& world, const Layer& ui);
+    float m_zoomScale = 0; ///< the world's pixels per unit last frame: a change is a zoom
+    std::future<ArtCache::Ahead> m_sharpening; ///< the exact rasters, made after a zoom
+    float m_sharpeningScale = 0;               ///< ... for this scale
     int m_drawCalls = 0;
     struct EdgeArt {
         TexturePtr texture;

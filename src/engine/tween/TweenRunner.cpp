@@ -285,7 +285,7 @@ void TweenRunner::place(Tween& t, float f) {
             float left = 1 - f;
             for (int i = 0; i < 3; ++i) {
                 float a = axis(t.amplitude, i) * left;
-                if (a > 0) axis(v, i) += Random::shared().range(-a, a);
+                if (a > 0) axis(v, i) += Random::looks().range(-a, a);
             }
         }
         if (t.kind == TweenKind::ShakePosition)

@@ -175,6 +175,11 @@ TEST_F(HarnessRunner, WaitsRunWholeFramesAtTheFixedFrameTime) {
         {"wait 0.5", 30},
         {"wait 0", 0},
         {"wait 0.001", 1},
+        // The frames shown by then: 31 by 0.52 s; waits in a row count on from
+        // where the last one aimed, not from the frame it ended on.
+        {"wait 0.52", 31},
+        {"wait 0.51\nwait 0.01", 31},
+        {"wait 0.45\nwait 0.1", 33},
         {"frames 7", 7},
         {"frames 1\ndown 0 0\nup", 3},
         {"frames 1\ndown 0 0\nglide 1 1 0.5\nup", 33},

@@ -1,9 +1,9 @@
+# seed: 17
 # The toy shelf: empty on a first visit (only the faint outlines), each toy
 # bought is counted in the store at once and goes onto the shelf when the
 # display closes, the counts add up, and a toy on the shelf sounds and wiggles
 # when pressed. Nothing on it overlaps anything else a child can touch.
-# With seed 1 this script's chests give toy 4, toy 1, toy 3 and toy 1 again
-# (the draws follow the frames: a changed wait may change them).
+# With seed 17 this script's chests give toy 4, toy 1, toy 2 and toy 1 again.
 scene GiftScene
 set store TotalCoins 120
 scene GiftScene
@@ -65,18 +65,18 @@ wait 0.6
 press closeBtn
 wait 1.2
 expect store ToyCount1 = 2
-expect store ToyCount3 = 1
+expect store ToyCount2 = 1
 expect store ToyCount4 = 1
-expect not stored ToyCount2
+expect not stored ToyCount3
 expect text shelfCount1 "2"
-expect text shelfCount3 "1"
+expect text shelfCount2 "1"
 expect text shelfCount4 "1"
 expect visible shelfToy1
-expect visible shelfToy3
+expect visible shelfToy2
 expect visible shelfToy4
-expect not visible shelfToy2
-expect visible shelfSpot2
-expect not active shelfBadge2
+expect not visible shelfToy3
+expect visible shelfSpot3
+expect not active shelfBadge3
 expect enabled shelfToy1
 expect not overlap
 
@@ -96,15 +96,15 @@ frames 1
 expect visible shelfToy1
 expect visible shelfToy4
 expect text shelfCount1 "2"
-expect not visible shelfToy2
+expect not visible shelfToy3
 until enabled shelfToy1 1.5
 
 # Every kind won: the whole shelf is touchable and still overlaps nothing.
-set store ToyCount2 1
+set store ToyCount3 1
 scene GiftScene
-until enabled shelfToy2 1.5
+until enabled shelfToy3 1.5
 expect enabled shelfToy1
-expect enabled shelfToy3
+expect enabled shelfToy2
 expect enabled shelfToy4
 expect enabled chest1
 expect not overlap

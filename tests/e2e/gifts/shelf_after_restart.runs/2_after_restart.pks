@@ -7,16 +7,16 @@ frames 1
 press giftBtn
 until scene GiftScene 2
 frames 1
-expect store ToyCount4 = 1
-expect visible shelfToy4
-expect active shelfBadge4
-expect text shelfCount4 "1"
-expect not visible shelfToy1
+expect store ToyCount1 = 1
+expect visible shelfToy1
+expect active shelfBadge1
+expect text shelfCount1 "1"
+expect not visible shelfToy4
 expect not visible shelfToy2
 expect not visible shelfToy3
-until enabled shelfToy4 1.5
-press shelfToy4
-expect sound shelfToy4
+until enabled shelfToy1 1.5
+press shelfToy1
+expect sound shelfToy1
 wait 0.1
-expect not rot shelfToy4 0 1
+expect not rot shelfToy1 0 1
 expect errors = 0
