@@ -105,7 +105,7 @@ void CreatingElements::onTaskComplete() {
 }
 
 void CreatingElements::MoveZoomCamera(float zoomVal, float xPos, float yPos) {
-    Script::start(ZoomCamera(zoomVal, xPos, yPos), "MoveZoomCamera");
+    PK_START(ZoomCamera(zoomVal, xPos, yPos));
 }
 
 Sequence CreatingElements::ZoomCamera(float zoomVal, float xPos, float yPos) {

@@ -1,3 +1,5 @@
+// Sections: Running a program; Frames and waits; The finger; Dump; One command
+
 #include "app/harness/Runner.h"
 
 #include "app/HarnessHooks.h"
@@ -22,6 +24,8 @@
 
 namespace pk::harness {
 namespace {
+
+// --- Running a program ---
 
 Vec2 lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
@@ -56,6 +60,8 @@ void Runner::fail(const Command& c, const std::string& saw) {
     m_out << "line " << c.line << ": " << c.source << ": " << saw << "\n" << std::flush;
 }
 
+// --- Frames and waits ---
+
 long long Runner::framesFor(double seconds) const {
     // A hair under a whole frame still counts as one: 0.5 s at 60 fps is 30.
     return static_cast<long long>(std::ceil(seconds / m_dt - 1e-6));
@@ -88,6 +94,8 @@ void Runner::frames(long long n) {
         m_shown = current() == before ? before : nullptr;
     }
 }
+
+// --- The finger ---
 
 void Runner::ensureShown() {
     // A finger can only touch what has been drawn; before its first frame a
@@ -200,6 +208,8 @@ void Runner::rub(const Command& c) {
 }
 
 namespace {
+// --- Dump ---
+
 bool animated(const SceneObject& o) {
     for (const SceneObject* p = &o; p; p = p->parent())
         if (p->animator) return true;
@@ -260,6 +270,8 @@ void Runner::dump(const Command& c) {
     // Object names come from scene files; replace rather than throw on bad UTF-8.
     m_out << d.dump(-1, ' ', false, json::error_handler_t::replace) << "\n" << std::flush;
 }
+
+// --- One command ---
 
 void Runner::execute(const Command& c) {
     using K = Command::Kind;

@@ -1,3 +1,7 @@
+// Sections: Sizes in steps; Pictures read and asked for; Rasterising ahead, on workers; Entries:
+// plain, disc and picture; Zooms: the nearest raster already made; Storing, uploading and making
+// pixels; The end of a frame
+
 #include "engine/render/ArtCache.h"
 
 #include "engine/data/SvgCheck.h"
@@ -20,6 +24,8 @@
 
 namespace pk {
 namespace {
+
+// --- Sizes in steps ---
 
 // A raster no frame has drawn for half a minute of drawn frames is dropped
 // (the budget drops the least recently used ones sooner when it is full).
@@ -63,6 +69,8 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::string dataDir, CacheBudget* bud
 }
 
 ArtCache::~ArtCache() = default;
+
+// --- Pictures read and asked for ---
 
 ArtCache::Source& ArtCache::source(const std::string& image) {
     auto it = m_sources.find(image);
@@ -125,6 +133,8 @@ const Art& ArtCache::picture(const std::string& image, Vec2 pixels, bool flipX, 
     }
     return entry("#broken:" + key, Kind::Broken, image, w, h, false, false);
 }
+
+// --- Rasterising ahead, on workers ---
 
 std::vector<ArtCache::Wish> ArtCache::missing(const std::vector<Wish>& wishes) {
     std::vector<Wish> left;
@@ -263,6 +273,8 @@ void ArtCache::adopt(Ahead ahead) {
     }
 }
 
+// --- Entries: plain, disc and picture ---
+
 const Art& ArtCache::blank(Vec2 pixels) {
     int w = std::min(stepLength(pixels.x), m_maxSide),
         h = std::min(stepLength(pixels.y), m_maxSide);
@@ -292,6 +304,8 @@ const Art& ArtCache::entry(std::string key, Kind kind, const std::string& image,
 }
 
 namespace {
+// --- Zooms: the nearest raster already made ---
+
 std::string familyOf(const std::string& image, bool flipX, bool flipY) {
     return image + "@" + (flipX ? "x" : "") + (flipY ? "y" : "");
 }
@@ -333,6 +347,8 @@ ArtCache::Entry* ArtCache::nearest(const std::string& image, bool flipX, bool fl
     });
     return best;
 }
+
+// --- Storing, uploading and making pixels ---
 
 const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opaqueKnown,
                            bool later) {
@@ -454,6 +470,8 @@ SurfacePtr ArtCache::make(Entry& e) {
     }
     return nullptr;
 }
+
+// --- The end of a frame ---
 
 void ArtCache::endFrame() {
     // The copies go a frame late: freeing them is work the frame that made

@@ -1,3 +1,6 @@
+// Sections: Colours, boxes and the jelly's phase; A frame; Layers and pictures made ahead; Sprites,
+// masks, texts, bars and particles; Quads to SDL
+
 #include "engine/render/Renderer.h"
 
 #include "engine/input/CameraView.h"
@@ -20,6 +23,8 @@
 
 namespace pk {
 namespace {
+
+// --- Colours, boxes and the jelly's phase ---
 
 SDL_Color toSdl(Color c) {
     auto byte = [](float v) {
@@ -157,6 +162,8 @@ Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
 
 Renderer::~Renderer() = default;
 
+// --- A frame ---
+
 Renderer::Layer Renderer::Layer::at(const SceneObject& o) const {
     Vec2 s = camera.shiftOf(o);
     if (s.x == 0 && s.y == 0) return *this;
@@ -264,6 +271,8 @@ void Renderer::sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& w
         });
 }
 
+// --- Layers and pictures made ahead ---
+
 void Renderer::layersOf(const Scene& scene, int w, int h, Fit fit, Layer& world, Layer& ui) {
     // Both layers map through the one window-to-world conversion (CameraView),
     // so what is drawn is where a finger touches it.
@@ -348,6 +357,8 @@ void Renderer::clipToDesignArea(const SceneObject& o) {
     r = r.clippedTo(m_area);
     setClip(&r);
 }
+
+// --- Sprites, masks, texts, bars and particles ---
 
 void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, double seconds,
                          int which) {
@@ -679,6 +690,8 @@ void Renderer::drawParticles(const DrawItem& item, const Layer& layer) {
         emit(q);
     }
 }
+
+// --- Quads to SDL ---
 
 void Renderer::emit(const Quad& q) {
     // Local corners bottom left, bottom right, top right, top left.
