@@ -16,16 +16,7 @@ mkdir -p "$logs"
 cc -O2 -o "$bare" benchmarks/frames/bare-frames.c $(pkg-config --cflags --libs sdl2)
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 
-xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "no display and no Xvfb (apt-get install xvfb)" >&2; exit 1; }
-  for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || break; done
-  Xvfb :$n -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true' EXIT
-  export DISPLAY=:$n
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-fi
+. benchmarks/xvfb.sh
 
 summary() { # LOG LABEL
   local totals

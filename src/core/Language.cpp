@@ -1,6 +1,7 @@
 #include "core/Language.h"
 
 #include "core/Progress.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/PreferredLanguages.h"
 #include "engine/platform/Settings.h"
@@ -53,13 +54,7 @@ void use(SceneServices& services, const std::string& code) {
 }
 
 void retext(Scene& scene, const TextTables& texts) {
-    if (texts.codes().empty()) return;
-    scene.forEach([&](SceneObject& o) {
-        if (o.textMesh && !o.textMesh->key.empty())
-            o.textMesh->text = texts.text(o.textMesh->key, o.textMesh->text);
-        if (o.uiText && !o.uiText->key.empty())
-            o.uiText->text = texts.text(o.uiText->key, o.uiText->text);
-    });
+    putInWords(scene, texts);
 }
 
 void remember(SceneServices& services, const std::string& code) {

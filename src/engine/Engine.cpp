@@ -87,10 +87,6 @@ void Engine::requestScene(std::string name) {
     m_requested = std::move(name);
 }
 
-namespace {
-
-// Texts with a key, in the language in use; a key the tables lack (or a family
-// key such as "digit.*", filled in by a script) keeps the scene's words.
 void putInWords(Scene& scene, const TextTables& texts) {
     if (texts.codes().empty()) return;
     scene.forEach([&](SceneObject& o) {
@@ -100,8 +96,6 @@ void putInWords(Scene& scene, const TextTables& texts) {
             o.uiText->text = texts.text(o.uiText->key, o.uiText->text);
     });
 }
-
-} // namespace
 
 void Engine::changeScene(std::unique_ptr<Scene> next) {
     if (m_scene) {

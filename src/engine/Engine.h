@@ -104,4 +104,8 @@ private:
     std::vector<std::function<void()>> m_posted;
 };
 
+/// Texts with a key, in the language in use; a key the tables lack (or a family
+/// key such as "digit.*", filled in by a script) keeps the scene's words.
+void putInWords(Scene& scene, const TextTables& texts);
+
 } // namespace pk
