@@ -1,5 +1,6 @@
 #include "engine/audio/OggLength.h"
 
+#include "engine/audio/LittleEndian.h"
 #include "engine/platform/DataFiles.h"
 
 #include <cstdint>
@@ -8,14 +9,6 @@
 
 namespace pk {
 namespace {
-
-std::uint32_t le32(const unsigned char* b) {
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
-}
-std::uint64_t le64(const unsigned char* b) {
-    return std::uint64_t(le32(b)) | std::uint64_t(le32(b + 4)) << 32;
-}
 
 // A page's fixed header: "OggS", version, type, granule (8), serial (4),
 // sequence (4), checksum (4), segment count; then the segment table and the data.

@@ -108,13 +108,13 @@ const RecordingOutput::Clip* RecordingOutput::load(const std::string& path) {
     auto it = m_clips.find(path);
     if (it != m_clips.end()) return it->second.get();
     auto clip = std::make_unique<Clip>();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
         // SDL converts to what the device plays: one float channel at our rate.
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
+        if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1,
                               kRate) >= 0) {
             std::vector<Uint8> buffer(std::size_t(length) * std::size_t(std::max(1, cvt.len_mult)));
             std::memcpy(buffer.data(), data, length);

@@ -1,5 +1,6 @@
 #include "engine/audio/WavLength.h"
 
+#include "engine/audio/LittleEndian.h"
 #include "engine/platform/DataFiles.h"
 
 #include <array>
@@ -8,14 +9,6 @@
 
 namespace pk {
 namespace {
-
-std::uint32_t le32(const unsigned char* b) {
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
-}
-std::uint16_t le16(const unsigned char* b) {
-    return std::uint16_t(b[0] | b[1] << 8);
-}
 
 // The rates and sample sizes sound hardware and SDL_mixer take.
 constexpr std::uint32_t kLowestRate = 1000, kHighestRate = 384000;
