@@ -3,10 +3,12 @@
 # (benchmarks/startup/bare-sdl.c) on the same display, in one run.
 #   startup  start to first frame (to the line each prints once it has shown
 #            it), five runs of each (PK_BENCH_RUNS=N for N), interleaved, per
-#            scene: medians and ratio.
+#            scene: medians and ratios, cold (no kept rasters) and warm.
 #   idle     CPU over 10 s sitting on the main menu, the map, the kitchen and
-#            the restaurant waiting for a child (their opening card tapped away),
-#            against the bare program presenting at the display's rate.
+#            the restaurant waiting for a child (their opening card tapped away,
+#            the kitchen's opening zoom over, the first order taken), against the bare program
+#            presenting at the display's rate. Set PK_BENCH_SETTLE=N to start
+#            measuring N s after the tap in every scene.
 #   memory   the window's peak resident memory over --tour (every scene, 1,000
 #            random pointer events, two resizes) and over a window monkey: random
 #            taps and drags with a resize every few seconds for 10 minutes
@@ -39,20 +41,35 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 if [ "$mode" = startup ]; then
-  printf '%-18s %10s %10s %7s\n' scene game bare-SDL ratio
-  for scene in Splash MainMenu CreatingElements ServingScene; do
-    g=(); b=()
-    "$bare" >/dev/null 2>&1 || true # a run of each to warm the caches, not counted
-    "$game" --data data --scene "$scene" --store "$store/w.db" --quit-after-first-frame \
-      >/dev/null 2>&1 || true
+  # Cold: no rasters kept from an earlier run (the pictures are made from
+  # their SVGs); warm: the rasters the run before kept. A first start ever
+  # has neither rasters nor saved progress nor the kept check.
+  printf '%-18s %9s %9s %6s %9s %6s\n' scene bare-SDL cold ratio warm ratio
+  game() { "$game" --data data --scene "$1" --store "$store/p.db" --quit-after-first-frame; }
+  for scene in first-start Splash MainMenu MapScene CreatingElements ServingScene; do
+    name=$scene
+    [ "$scene" = first-start ] && scene=Splash
+    b=(); c=(); w=()
+    "$bare" >/dev/null 2>&1 || true # a run of each to warm the page cache, not counted
+    game "$scene" >/dev/null 2>&1 || true
     for _ in $(seq "${PK_BENCH_RUNS:-5}"); do
       b+=("$(seconds "$bare")")
-      rm -f "$store/p.db"*
-      g+=("$(seconds "$game" --data data --scene "$scene" --store "$store/p.db" \
-               --quit-after-first-frame)")
+      rm -rf "$store/p.db"* "$store/rasters"
+      [ "$name" = first-start ] && rm -rf "${store:?}"/*
+      c+=("$(seconds game "$scene")")
+      if [ "$name" != first-start ]; then
+        rm -f "$store/p.db"*
+        w+=("$(seconds game "$scene")")
+      fi
     done
-    mg=$(median "${g[@]}"); mb=$(median "${b[@]}")
-    printf '%-18s %9ss %9ss %6sx\n' "$scene" "$mg" "$mb" "$(ratio "$mg" "$mb")"
+    mb=$(median "${b[@]}"); mc=$(median "${c[@]}")
+    if [ "$name" = first-start ]; then
+      printf '%-18s %8ss %8ss %5sx %9s %6s\n' "$name" "$mb" "$mc" "$(ratio "$mc" "$mb")" - -
+    else
+      mw=$(median "${w[@]}")
+      printf '%-18s %8ss %8ss %5sx %8ss %5sx\n' "$name" "$mb" "$mc" "$(ratio "$mc" "$mb")" \
+        "$mw" "$(ratio "$mw" "$mb")"
+    fi
   done
 elif [ "$mode" = idle ] || [ "$mode" = memory ]; then
   command -v xdotool >/dev/null || { echo "./bench $mode needs xdotool (apt-get install xdotool)" >&2; exit 1; }
@@ -79,16 +96,19 @@ if [ "$mode" = idle ]; then
   tb=$(ticks $pid)
   kill $pid; wait $pid 2>/dev/null || true
   printf '%-22s %8s %8s %7s\n' idle game bare-SDL ratio
-  # Scene, then the window points tapped to take its opening card away.
-  for row in "main-menu MainMenu" "map MapScene" "kitchen-waiting CreatingElements 490,520" \
-             "restaurant-waiting ServingScene 816,450"; do
+  # Scene, the window point tapped to take its opening card away (once it has
+  # come in), and the seconds from then until the scene waits for a child: the
+  # kitchen first zooms in on the flour, the restaurant's first customer walks
+  # in and orders.
+  for row in "main-menu MainMenu - 3" "map MapScene - 3" "kitchen-waiting CreatingElements 490,520 10" \
+             "restaurant-waiting ServingScene 816,450 7"; do
     set -- $row
     game "$2"
     pid=$!
     win=$(started $pid)
-    sleep 2
-    [ -n "${3:-}" ] && xdotool mousemove --window "$win" "${3%,*}" "${3#*,}" click 1
-    sleep 3
+    sleep 4
+    [ "$3" != - ] && xdotool mousemove --window "$win" "${3%,*}" "${3#*,}" click 1
+    sleep "${PK_BENCH_SETTLE:-$4}"
     tg=$(ticks $pid)
     kill $pid; wait $pid 2>/dev/null || true
     printf '%-22s %7s%% %7s%% %6sx\n' "$1" "$(ratio "$tg" 10)" "$(ratio "$tb" 10)" "$(ratio "$tg" "$tb")"

@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
+#include <vector>
+
 namespace pk {
 
 FirstScene::FirstScene(Engine& engine, const std::string& name, const RenderOptions& drawing,
@@ -15,8 +17,16 @@ FirstScene::FirstScene(Engine& engine, const std::string& name, const RenderOpti
         Built b;
         b.scene = engine.loader().load(name, engine.clock());
         Size size = sized.get();
+        // Writing the files would hold the first frame up: they wait for it.
+        if (!drawing.rasterFolder.empty())
+            b.kept = std::make_unique<RasterFiles>(drawing.rasterFolder, RasterFiles::kDefaultBytes,
+                                                   RasterFiles::Writes::Queued);
+        // Where there are threads, what the first frame has off the screen is
+        // made after it.
+        bool threads = kStartupLaunch == std::launch::async;
         if (size.width > 0)
-            b.art = Renderer::rasteriseAhead(*b.scene, size.width, size.height, drawing);
+            b.art = Renderer::rasteriseAhead(*b.scene, size.width, size.height, drawing,
+                                             b.kept.get(), threads ? &b.later : nullptr);
         return b;
     });
 }

@@ -3,14 +3,17 @@
 // video start is mostly waiting for the display server, so the two go on side
 // by side), and the pictures of its first frame rasterised there as soon as the
 // window's size is known: at once for the size the window is asked for, after
-// the window where the screen decides (full screen, a page). Until take()
-// returns nothing else may touch the scene, the loader or the clock.
+// the window where the screen decides (full screen, a page). Those made anew
+// are kept on disk only once asked (after the first frame is shown). Until
+// take() returns nothing else may touch the scene, the loader or the clock.
 
 #include "engine/render/ArtCache.h"
+#include "engine/render/RasterFiles.h"
 
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -23,6 +26,11 @@ public:
     struct Built {
         std::unique_ptr<Scene> scene;
         ArtCache::Ahead art;
+        /// The rasters made anew, for writeQueued(); null when none are kept.
+        std::unique_ptr<RasterFiles> kept;
+        /// The pictures the first frame has off the screen: made once it is
+        /// shown (runWindow), so that nothing competes with it.
+        std::vector<ArtCache::Wish> later;
     };
 
     /// Starts building `name` of `engine`'s loader; `drawing` must outlive this.

@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "ads/ExhibitAds.h"
+#include "core/Cards.h"
 #include "engine/Engine.h"
 #include "engine/ads/LocalAds.h"
 #include "engine/ads/LocalAnalytics.h"
@@ -57,6 +58,7 @@ Services::Services(Engine& engine, const Settings& s, const std::string& analyti
     AdFill fill = AdFill::Always;
     parseAdFill(s.string("ads.fill"), fill);
     m_ads = std::make_unique<LocalAds>(engine, s.string("ads.mode") == "test", fill);
+    m_ads->setBannerOrder(kBannerOrder);
     m_analytics = std::make_unique<LocalAnalytics>(analyticsPath);
     AdKits& kits = AdKits::shared();
     kits.display = m_ads.get();

@@ -15,6 +15,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Presenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scene.h"
@@ -32,10 +33,12 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pk {
 namespace {
@@ -223,14 +226,18 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     }
     // SDL's software renderer draws into the window's own pixels, which stay
     // from one frame to the next: a frame need only draw again what changed.
-    SDL_RendererInfo info;
-    drawing.redrawChangesOnly = SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.name &&
-                                std::strcmp(info.name, "software") == 0;
+    drawing.redrawChangesOnly = drawsIntoWindowSurface(renderer.get());
+    // Written after the first frame, or at the latest on exit (after the
+    // workers that keep rasters in it have stopped).
+    std::unique_ptr<RasterFiles> kept;
+    std::vector<ArtCache::Wish> later;
     Renderer drawer(renderer.get(), drawing);
     try {
         FirstScene::Built f = first.take();
         engine.setScene(std::move(f.scene));
         drawer.adopt(std::move(f.art));
+        kept = std::move(f.kept);
+        later = std::move(f.later);
     } catch (const LoadError& e) {
         std::cerr << "pizza-kitchen: " << e.what() << "\n";
         return 2;
@@ -245,6 +252,24 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     }
     WindowHost host(engine, options, window.get(), renderer.get(), drawer, settled.output);
     if (frameLog) host.logFrames(&*frameLog);
+    // What the first frame has off the screen is made once it is shown, so
+    // that nothing competes with it; until then the drawer leaves it alone.
+    std::packaged_task<ArtCache::Ahead()> making;
+    if (!later.empty()) {
+        making = std::packaged_task<ArtCache::Ahead()>(
+            [dir = drawing.dataDir, files = kept.get(), wishes = std::move(later)] {
+                return ArtCache::rasteriseAhead(dir, wishes, files);
+            });
+        drawer.adoptLater(making.get_future(), engine.scene());
+    }
+    std::future<void> afterwards; // waited for before `making` and `kept` go
+    if (making.valid() || kept)
+        host.afterFirstFrame([&afterwards, &making, &kept] {
+            afterwards = std::async(std::launch::async, [&making, &kept] {
+                if (making.valid()) making();
+                if (kept) kept->writeQueued();
+            });
+        });
     runMainLoop(host);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace pk {
 namespace {
@@ -51,7 +52,8 @@ void toggleFullscreen(SDL_Window* window) {
 WindowHost::WindowHost(Engine& engine, const Options& options, SDL_Window* window,
                        SDL_Renderer* target, Renderer& drawer, DeferredOutput& sound)
     : m_engine(engine), m_options(options), m_window(window), m_target(target), m_drawer(drawer),
-      m_sound(sound), m_pacer(refreshRate(window)), m_last(SDL_GetPerformanceCounter()) {
+      m_sound(sound), m_pacer(refreshRate(window)),
+      m_presenter(Presenter::forWindow(window, target)), m_last(SDL_GetPerformanceCounter()) {
     if (options.tour) m_tour.emplace(engine);
 }
 
@@ -143,7 +145,6 @@ void WindowHost::handleWindow(const SDL_WindowEvent& e) {
 }
 
 void WindowHost::invalidate() {
-    m_gate.invalidate();
     m_drawer.invalidate();
 }
 
@@ -166,18 +167,14 @@ void WindowHost::step(double dt) {
 
 void WindowHost::present() {
     if (!drawing()) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_target, &w, &h);
-    if (m_screenshot) m_gate.invalidate();
-    // Collected once: the gate compares it with the last frame's, the renderer draws it.
+    if (m_screenshot) m_drawer.invalidate();
+    // Collected once, and drawn only where it looks unlike the last frame.
     DrawList list = collectDrawList(m_engine.scene());
-    // After a zoom the sharp pictures come in on a frame of their own.
-    if (!m_gate.needsDrawing(m_engine.scene(), list, w, h) && !m_drawer.sharpening()) return;
-    m_drawer.draw(m_engine.scene(), list);
+    if (!m_drawer.drawChanges(m_engine.scene(), list)) return;
     const auto drawn = FrameLog::Clock::now();
     if (m_screenshot) saveScreenshot(m_target);
     m_screenshot = false;
-    SDL_RenderPresent(m_target);
+    m_presenter.present(m_drawer.drawnAreas(), m_drawer.drewWhole());
     if (m_frameLog)
         m_frameLog->write(FrameLog::millisecondsBetween(m_started, m_stepStart) / 1000,
                           FrameLog::millisecondsBetween(m_stepStart, m_stepped),
@@ -186,6 +183,7 @@ void WindowHost::present() {
     if (!m_shownOne) {
         firstFrameShown();
         if (!m_options.quitAfterFirstFrame) m_sound.openDevice();
+        if (m_afterFirstFrame) std::exchange(m_afterFirstFrame, {})();
     }
     m_shownOne = true;
     if (m_options.quitAfterFirstFrame) {

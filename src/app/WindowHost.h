@@ -1,17 +1,18 @@
 #pragma once
 // One window's frames, in the engine's order: pumpEvents() hands SDL's events
 // to the game (the pointer through SdlInput, keys, the window's own events),
-// step(dt) runs a frame of the game, present() draws and shows it when it
-// differs from what is on the screen. The main loop (app/MainLoop.h) calls them.
+// step(dt) runs a frame of the game, present() draws and shows what of it
+// looks unlike what is on the screen. The main loop (app/MainLoop.h) calls them.
 
 #include "app/FrameLog.h"
 #include "app/FramePacer.h"
 #include "app/SdlInput.h"
 #include "app/Tour.h"
-#include "engine/render/FrameSignature.h"
+#include "engine/render/Presenter.h"
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 
 namespace pk {
@@ -31,7 +32,7 @@ public:
     void pumpEvents(int waitMs);
     /// A frame of the game, `dt` seconds after the last.
     void step(double dt);
-    /// Draws and presents the frame when it shows something new.
+    /// Draws and presents what of the frame looks new (none of a still one).
     void present();
 
     /// The three, with the real time since the last turn; false once the game is over.
@@ -45,6 +46,8 @@ public:
     FramePacer& pacer() { return m_pacer; }
     /// --frame-log: a line for every frame presented from now on (`log` outlives the host).
     void logFrames(FrameLog* log) { m_frameLog = log; }
+    /// Called once the first frame is shown (work the start put off).
+    void afterFirstFrame(std::function<void()> then) { m_afterFirstFrame = std::move(then); }
 
 private:
     void handle(const SDL_Event& e);
@@ -60,10 +63,10 @@ private:
     Renderer& m_drawer;
     DeferredOutput& m_sound;
     SdlInput m_input;
-    // One frame per refresh at most, and only frames that show something new:
-    // a still screen costs the scene's update and nothing else.
+    // One frame per refresh at most, and only what looks new is drawn and
+    // shown: a still screen costs the scene's update and nothing else.
     FramePacer m_pacer;
-    FrameGate m_gate;
+    Presenter m_presenter;
     std::optional<Tour> m_tour;
     Uint64 m_last = 0;
     bool m_running = true;
@@ -71,6 +74,7 @@ private:
     bool m_screenshot = false;
     bool m_shownOne = false;
     FrameLog* m_frameLog = nullptr;
+    std::function<void()> m_afterFirstFrame;
     FrameLog::Clock::time_point m_started = FrameLog::Clock::now();
     FrameLog::Clock::time_point m_stepStart, m_stepped; ///< the last step's begin and end
 };

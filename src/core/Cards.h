@@ -11,6 +11,10 @@ class Scene;
 
 /// The tag a card's root object carries.
 inline constexpr std::string_view kCardTag = "card";
+/// Where the ad banner sits among the interface: over the scene's own buttons
+/// and counters, under every card and shade (the lowest, the level cards, are
+/// at 100) and under the picture that asks to turn the phone.
+inline constexpr int kBannerOrder = 99;
 
 /// A full-screen ad of any network covers the game now.
 bool adShown();

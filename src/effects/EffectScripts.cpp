@@ -3,6 +3,7 @@
 #include "effects/AnimatableSortingOrder.h"
 #include "effects/Flips.h"
 #include "effects/PlayKissSFX.h"
+#include "effects/TouchReaction.h"
 #include "effects/TweenEffects.h"
 #include "effects/jellyEffect.h"
 #include "engine/scene/ScriptRegistry.h"
@@ -26,6 +27,9 @@ void registerEffectScripts(ScriptRegistry& registry) {
         .method("PlayKiss", &PlayKissSFX::PlayKiss)
         .field("aSource", &PlayKissSFX::aSource)
         .field("aClip", &PlayKissSFX::aClip);
+    registry.add<TouchReaction>("TouchReaction")
+        .field("sound", &TouchReaction::sound)
+        .field("part", &TouchReaction::part);
 }
 
 } // namespace pk

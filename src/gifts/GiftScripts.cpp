@@ -2,6 +2,7 @@
 
 #include "engine/scene/ScriptRegistry.h"
 #include "gifts/GiftScript.h"
+#include "gifts/ShelfToy.h"
 #include "gifts/ToyShelf.h"
 #include "gifts/ToysBehaviour.h"
 #include "gifts/TreasureScript.h"
@@ -35,6 +36,7 @@ void registerGiftScripts(ScriptRegistry& registry) {
     registry.add<ToyShelf>("ToyShelf")
         .method("Refresh", &ToyShelf::Refresh)
         .method("PressToy", &ToyShelf::PressToy);
+    registry.add<ShelfToy>("ShelfToy").field("shelf", &ShelfToy::shelf);
 }
 
 } // namespace pk

@@ -1,6 +1,7 @@
 #include "gifts/ToyShelf.h"
 
 #include "core/Utilities.h"
+#include "effects/Squish.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneServices.h"
@@ -71,6 +72,7 @@ void ToyShelf::ShowWon(int toy) {
     Refresh();
     SceneObject& o = u().find(toyName(toy));
     const float rest = m_restScale.at(toy - 1);
+    m_squishLeft.at(toy - 1) = 0; // the pop sizes it now
     o.setLocalScale({rest * kPopFrom, rest * kPopFrom, 1});
     TweenRequest grow{.x = rest, .y = rest, .time = kPopSeconds, .ease = Ease::EaseOutBack};
     scene().tweens().request(o, TweenKind::Scale, std::move(grow));
@@ -91,16 +93,25 @@ void ToyShelf::PressToy(SceneObject* toy) {
     if (!toy) throw std::runtime_error("ToyShelf.PressToy needs the pressed toy");
     const int k = toyNumber(*toy);
     u().playSound(*toy);
-    // A new press starts the wiggle again from its full swing.
+    // A new press starts the wiggle and the squish again from their start.
     m_wiggleLeft.at(k - 1) = wiggle::kSeconds;
+    m_squishLeft.at(k - 1) = squish::kSeconds;
 }
 
 void ToyShelf::update() {
     for (int k = 1; k <= toys::kKinds; ++k) {
         float& left = m_wiggleLeft[k - 1];
-        if (left <= 0) continue;
-        left = std::max(0.0f, left - deltaTime());
-        u().find(toyName(k)).setLocalEuler({0, 0, wiggle::swing(left)});
+        if (left > 0) {
+            left = std::max(0.0f, left - deltaTime());
+            u().find(toyName(k)).setLocalEuler({0, 0, wiggle::swing(left)});
+        }
+        float& squishLeft = m_squishLeft[k - 1];
+        if (squishLeft > 0) {
+            squishLeft = std::max(0.0f, squishLeft - deltaTime());
+            const Vec2 f = squish::factors(squishLeft);
+            const float rest = m_restScale[k - 1];
+            u().find(toyName(k)).setLocalScale({rest * f.x, rest * f.y, 1});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "kitchen/CreatingElements.h"
 
 #include "core/GameManager.h"
+#include "core/TaskSparkle.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
 #include "engine/platform/Log.h"
@@ -20,9 +21,10 @@
 namespace pk {
 namespace {
 
-constexpr float kKitchenTimeScale = 2; // the kitchen runs at double speed...
-constexpr float kZoomTimeScale = 1;    // ...except while the camera zooms
-constexpr float kFadeWait = 0.01f;     // between two steps of a fade
+constexpr float kKitchenTimeScale = 2;   // the kitchen runs at double speed...
+constexpr float kZoomTimeScale = 1;      // ...except while the camera zooms
+constexpr float kFadeWait = 0.01f;       // between two steps of a fade
+constexpr float kViewSparkleLift = 0.4f; // over the middle of the tables, not the lower drawers
 using kitchen::u;
 
 } // namespace
@@ -53,6 +55,10 @@ void CreatingElements::PlayDialogueYesFunction() {
     u().buttonEnableDisable("yesBtn", false);
     u().buttonEnableDisable("noBtn", false);
     u().changePosition3d("PlayDialogue", -9.5f, 0, 0);
+    // Parked beside the design area, it would still peek in at the left edge of
+    // a long phone: parked hidden.
+    for (const char* part : {"PlayDialogue", "yesBtn", "noBtn"})
+        u().SpriteEnableDisable(part, false);
     // The menu tune has carried on under the question; the kitchen's own sounds take over.
     if (SceneObject* music = scene().tryFind("music")) music->destroy();
     PK_START(MoveInObjects());
@@ -101,6 +107,12 @@ void CreatingElements::ObjectsArrived() {
 // --- Shared by every task ------------------------------------------------------------
 
 void CreatingElements::onTaskComplete() {
+    sparkleInView(scene(), kViewSparkleLift);
+    taskCompletionFeedback();
+}
+
+void CreatingElements::onTaskCompleteAt(std::string_view spot) {
+    sparkleOver(scene(), spot);
     taskCompletionFeedback();
 }
 

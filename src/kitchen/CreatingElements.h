@@ -30,7 +30,8 @@ public:
     void ObjectsArrived();
 
     // Shared by every task.
-    /// Voice line, "task_s" and the sparkle "task_p".
+    /// Voice line, "task_s" and the sparkle "task_p", in the middle of the view
+    /// (the arrival, which has no one place of its own).
     void onTaskComplete();
     /// Starts the zoom to `zoomVal` (zoom factor) and the camera's move to local
     /// (`xPos`, `yPos`); game time runs at scale 1 until the zoom has arrived.
@@ -103,6 +104,9 @@ public:
 
 private:
     CameraMotion m_camera;
+    /// onTaskComplete with its sparkles bursting over `spot`'s pivot, where the
+    /// task just happened: the camera may be zoomed anywhere by then.
+    void onTaskCompleteAt(std::string_view spot);
     void forgetChain(); ///< what leaving the kitchen clears
     Sequence Main();
     Sequence MoveInObjects();
@@ -126,6 +130,10 @@ private:
         float fillTime;    ///< seconds
         const char* fillEase;
         float fillWait; ///< seconds from the start of the fill to the end of the pour
+        /// What the vessel shows inside it, sinking while the layer fills to
+        /// `contentsLeft` of its height: a jug poured from must look it.
+        const char* contents = nullptr;
+        float contentsLeft = 0;
     };
     Sequence Pour(PourOver pour);
     /// The clock spins in (`spinIn` degrees), its hands run for five seconds

@@ -11,6 +11,8 @@
 namespace pk {
 
 using kitchen::u;
+// Half the jug goes into the dough; the sauce's pan takes the rest.
+constexpr float kJugLeftAfterDough = 0.5f;
 
 // --- The dough's ingredients ----------------------------------------------------------
 
@@ -38,7 +40,7 @@ Sequence CreatingElements::FlourAction() {
     u().stopParticle("flour_p");
     co_await wait(1);
 
-    onTaskComplete();
+    onTaskCompleteAt("yeastRect");
     co_await wait(0.5f);
 
     u().rotateWithTime("flour", 0, 0, 0, true, 0.5f, "linear", "none");
@@ -111,7 +113,7 @@ Sequence CreatingElements::YeastAction() {
     u().moveWithTime("yeast", -1.333f, 2.586f, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("yeastRect");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -149,7 +151,7 @@ Sequence CreatingElements::SaltAction() {
     u().scaleWithTime("salt", 1, 1, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("yeastRect");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -171,6 +173,8 @@ Sequence CreatingElements::Pour(PourOver p) {
     co_await wait(0.5f);
 
     u().scaleWithTime(p.layer, 1, 1, true, p.fillTime, p.fillEase, "none");
+    if (p.contents)
+        u().scaleWithTime(p.contents, 1, p.contentsLeft, true, p.fillWait, "linear", "none");
     co_await wait(p.fillWait);
 
     u().stopSound("liquidPour_s");
@@ -212,7 +216,7 @@ Sequence CreatingElements::OilAction() {
     u().scaleWithTime("oil", 1, 1, true, 0.5f, "linear", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("yeastRect");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -241,7 +245,9 @@ Sequence CreatingElements::WaterJugAction() {
                    .layer = "waterLayer",
                    .fillTime = 3,
                    .fillEase = "easeOutBack",
-                   .fillWait = 2});
+                   .fillWait = 2,
+                   .contents = "water",
+                   .contentsLeft = kJugLeftAfterDough});
 
     u().rotateWithTime("waterJug", 0, 0, 0, true, 0.5f, "linear", "none");
     u().moveWithTime("waterJug", -0.944f, 2.089f, true, 0.5f, "easeOutExpo", "none");
@@ -251,7 +257,7 @@ Sequence CreatingElements::WaterJugAction() {
     u().changeSpriteOrder("water", 8);
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("yeastRect");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -307,7 +313,7 @@ Sequence CreatingElements::TimePassing() {
     MoveZoomCamera(2, -2.4f, 1.6f);
     co_await wait(2.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("doughBowl");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -359,7 +365,7 @@ Sequence CreatingElements::DoughBowlAction(std::string d) {
     }
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("doughBowl");
     co_await wait(0.5f);
 
     u().playSound("correct_s");

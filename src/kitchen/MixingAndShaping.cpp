@@ -73,7 +73,7 @@ Sequence CreatingElements::MixerOnAction() {
     GameManager::Instance().mixingDone = true;
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("doughBowl");
     co_await wait(0.5f);
 
     u().playSound("fall_s");
@@ -84,7 +84,7 @@ Sequence CreatingElements::MixerOnAction() {
     GameManager::Instance().doughType = "circular";
     co_await wait(0.2f);
 
-    onTaskComplete();
+    onTaskCompleteAt("doughBowl");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -141,7 +141,7 @@ Sequence CreatingElements::PouringDoughAction() {
     u().moveWithTime("rollingPin", 2.32f, -0.8f, true, 0.5f, "easeOutBack", "none");
     co_await wait(0.6f);
 
-    onTaskComplete();
+    onTaskCompleteAt("doughPiece1");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -219,7 +219,7 @@ Sequence CreatingElements::FlattenDoughAction() {
         u().moveWithTime(base, 9, 0, true, 1, "easeInOutElastic", "none"); // out to the right
         co_await wait(1.1f);
 
-        onTaskComplete();
+        onTaskCompleteAt("board");
         co_await wait(0.5f);
 
         u().playSound("correct_s");
@@ -241,7 +241,7 @@ Sequence CreatingElements::FlattenDoughAction() {
     u().moveWithTime("rollingPin", 2.32f, -0.8f, true, 0.5f, "easeOutBack", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("board");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -326,7 +326,7 @@ Sequence CreatingElements::MouldAction(std::string mould) {
 
     if (m.nextType) {
         GameManager::Instance().doughType = m.nextType;
-        onTaskComplete();
+        onTaskCompleteAt("board");
         co_await wait(0.5f);
 
         u().playSound("correct_s");
@@ -345,7 +345,7 @@ Sequence CreatingElements::MouldAction(std::string mould) {
     MoveZoomCamera(1.5f, 1.59f, -0.4f);
     co_await wait(2);
 
-    onTaskComplete();
+    onTaskCompleteAt("board");
     co_await wait(0.5f);
 
     u().playSound("correct_s");

@@ -85,7 +85,7 @@ Sequence CreatingElements::OilInPan() {
     MoveZoomCamera(1.5f, 1.5f, 1.07f);
     co_await wait(2);
 
-    onTaskComplete();
+    onTaskCompleteAt("pan");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -109,7 +109,9 @@ Sequence CreatingElements::WaterInPan() {
                    .layer = "waterPanLayer",
                    .fillTime = 3,
                    .fillEase = "linear",
-                   .fillWait = 2});
+                   .fillWait = 2,
+                   .contents = "water",
+                   .contentsLeft = 0}); // the last of the jug
 
     u().rotateWithTime("waterJug", 0, 0, 0, true, 0.5f, "linear", "none");
     u().moveWithTime("waterJug", -0.944f, 2.089f, true, 0.5f, "easeOutExpo", "none");
@@ -121,7 +123,7 @@ Sequence CreatingElements::WaterInPan() {
     u().changeSpriteOrder("water", 8);
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("pan");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -164,7 +166,7 @@ Sequence CreatingElements::SpicesAction(std::string name) {
     u().moveWithTime(name, s.homeX, s.homeY, true, 0.5f, "easeOutBack", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("pan");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -212,7 +214,7 @@ Sequence CreatingElements::PanLidAction() {
     u().changeScaleToZero("TCP");
     co_await wait(2);
 
-    onTaskComplete();
+    onTaskCompleteAt("pan");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -235,7 +237,7 @@ Sequence CreatingElements::PanLidAfterMath() {
     u().changeSpriteOrder("board", 35);
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("pan");
     co_await wait(0.5f);
 
     for (const char* cooking : {"cooking1_s", "cooking2_s", "cooking3_s"})
@@ -279,7 +281,7 @@ Sequence CreatingElements::PanAction() {
     u().moveWithTime("pan", 3.137f, 2.598f, true, 0.5f, "easeOutBack", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("mixerBowl");
     u().changeSpriteOrder("pan", 3);
     u().changeSpriteOrder("panFront", 8);
     u().changeSpriteOrder("tomatoPuree3", 7);
@@ -303,7 +305,7 @@ Sequence CreatingElements::MixerBowlAction() {
                      0.5f, "easeOutBack", "none");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("mixerBowl");
     u().changeSpriteOrder("tomatoPuree4", 45);
     u().changeSpriteOrder("mixerBowlLayer", 49);
     u().changeSpriteOrder("mixerBowl", 41);
@@ -343,7 +345,7 @@ Sequence CreatingElements::MixTomatoPuree() {
     u().stopSound("machine2_s");
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("mixerBowl");
     co_await wait(0.5f);
 
     services().setTimeScale(kCelebrationTimeScale);

@@ -65,7 +65,7 @@ Sequence CreatingElements::VegetableAction(std::string name) {
         co_await wait(0.2f);
     }
 
-    onTaskComplete();
+    onTaskCompleteAt("cuttingBoard");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -120,7 +120,7 @@ Sequence CreatingElements::CuttingAction(std::string name) {
     knifeToRest();
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("cuttingBoard");
     co_await wait(0.5f);
 
     u().playSound("correct_s");
@@ -227,7 +227,7 @@ Sequence CreatingElements::AfterCutting() {
         u().changePosition(m.name, m.x, m.y);
     co_await wait(0.5f);
 
-    onTaskComplete();
+    onTaskCompleteAt("cuttingBoard");
     co_await wait(0.5f);
 
     u().playSound("correct_s");

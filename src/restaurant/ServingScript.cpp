@@ -7,6 +7,7 @@
 #include "core/CoinText.h"
 #include "core/GameManager.h"
 #include "core/Progress.h"
+#include "core/TaskSparkle.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
 #include "engine/platform/Log.h"
@@ -37,11 +38,12 @@ SceneObject& need(SceneObject* field, const char* fieldName) {
 
 namespace {
 
-constexpr float kPatience = 120;     // seconds each customer waits
-constexpr float kRestingX = -6.9f;   // where customers wait and every walk-out ends
-constexpr float kCounterX = -1.0f;   // where a customer orders
-constexpr float kWalkTime = 3.0f;    // seconds, either way
-constexpr int kCelebrationMoods = 3; // "isExcited1" .. "isExcited3"
+constexpr float kPatience = 120;         // seconds each customer waits
+constexpr float kRestingX = -6.9f;       // where customers wait and every walk-out ends
+constexpr float kCounterX = -1.0f;       // where a customer orders
+constexpr float kWalkTime = 3.0f;        // seconds, either way
+constexpr int kCelebrationMoods = 3;     // "isExcited1" .. "isExcited3"
+constexpr float kViewSparkleLift = 0.6f; // over the counter, where the customer stands
 
 constexpr std::array<std::string_view, 5> kMoods{"isSad", "isFalling", "isExcited1", "isExcited2",
                                                  "isExcited3"};
@@ -222,9 +224,12 @@ void ServingScript::LoadPrepSceneEffect() {
     u().changeScaleToZero("timeMeterBg"); // the bar itself keeps counting
     u().changePosition("referencePopUp", 0, 0);
     u().changePosition3d(cameraName(scene()), -15, 0, -10);
+    // The sparkles burst in the next step: over the station the view has moved to.
+    sparkleInView(scene(), kViewSparkleLift);
 }
 
 void ServingScript::onTaskComplete() {
+    sparkleInView(scene(), kViewSparkleLift);
     taskCompletionFeedback();
 }
 
@@ -270,6 +275,10 @@ void ServingScript::ResetCustomerPosition() {
 
 void ServingScript::PlayEatingAnimation() {
     u().changeSoundVolume("tick_s", 0);
+    // The pizza has left the tray for the customer's mouth: an empty tray left
+    // on the counter through the meal looks like a pizza still to come. The
+    // meal shows it again once it is back at the station.
+    u().SpriteEnableDisable("woodenPlate", false);
     for (SceneObject* c : customers)
         clearOrderBubble(scene(), need(c, "customers").name() + "Prompt");
     PK_START(PlayEatingAnimationAction());

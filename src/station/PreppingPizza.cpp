@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Progress.h"
+#include "core/TaskSparkle.h"
 #include "core/Utilities.h"
 #include "core/VoiceLines.h"
 #include "engine/platform/TextTables.h"
@@ -267,6 +268,13 @@ void PreppingPizza::ResetPreparationFunction() {
 }
 
 void PreppingPizza::onTaskComplete() {
+    // The station's tasks happen on the pizza in the middle of its view.
+    sparkleInView(scene(), 0);
+    taskCompletionFeedback();
+}
+
+void PreppingPizza::onTaskCompleteAt(std::string_view spot) {
+    sparkleOver(scene(), spot);
     taskCompletionFeedback();
 }
 
@@ -400,7 +408,7 @@ Sequence PreppingPizza::BakingInOven() {
     co_await wait(0.5f);
     if (customerWalkedOut()) co_return;
 
-    onTaskComplete();
+    onTaskCompleteAt(pizza);
     co_await wait(0.5f);
     if (customerWalkedOut()) co_return;
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Script.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pk {
@@ -42,7 +43,7 @@ public:
     void capsicumIconFunction();
     void ResetPreparationFunction(); ///< takes every piece off; the layers stay
     void HintFunction();             ///< opens the reference picture again
-    void onTaskComplete();           ///< voice line, "task_s", "task_p"
+    void onTaskComplete();           ///< voice line, "task_s", "task_p" in the middle of the view
     /// Finishes the pizza and bakes it; ignored while a pizza is already finished.
     void DonePreparingFunction();
     /// The baked pizza reached the customer's mouth (drop step; `pizza` is S + "Pizza").
@@ -52,6 +53,9 @@ public:
     void StopBaking();
 
 private:
+    /// onTaskComplete with its sparkles over `spot`: the baked pizza is on the
+    /// counter, away from the middle of the view.
+    void onTaskCompleteAt(std::string_view spot);
     Sequence ketchupIconAction();
     Sequence cheeseIconAction();
     Sequence BakingInOven();

@@ -36,6 +36,8 @@ TEST_F(Kitchen, YesSlidesTheObjectsInOneAfterAnotherWithTheTablesWaitsAndRestsTh
     EXPECT_FALSE(enabled("yesBtn")); // one answer: a second tap would bring everything twice
     EXPECT_FALSE(enabled("noBtn"));
     EXPECT_TRUE(near(at("PlayDialogue"), -9.5f, 0));
+    for (const char* part : {"PlayDialogue", "yesBtn", "noBtn"})
+        EXPECT_FALSE(find(part).sprite->visible) << part; // a long phone sees that far out
     const double yes = now();
 
     std::vector<double> startedAt(kKitchenArrivals.size(), -1);

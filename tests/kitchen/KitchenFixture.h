@@ -1,5 +1,5 @@
 #pragma once
-// A small kitchen built in code: the camera at zoom 1 with the sparkle, the
+// A small kitchen built in code: the camera at zoom 1, the sparkle, the
 // "CreatingElements" object with its script, the dialogue and its two sleeping
 // buttons, the 22 arriving objects beside the view, the hidden next button and
 // the sounds. Stand-ins take the drag and pulse component types. `buildDough()`
@@ -23,7 +23,7 @@ protected:
         SceneObject& camera = scene().create("sceneCamera");
         camera.setLocalPosition({0, 0, -10});
         camera.camera = Camera{};
-        SceneObject& sparkle = scene().create("task_p", &camera);
+        SceneObject& sparkle = scene().create("task_p");
         sparkle.particles = ParticleEmitter{};
 
         SceneObject& dialogue = sprite("PlayDialogue", {0, 8, 0});

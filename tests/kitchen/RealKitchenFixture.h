@@ -7,6 +7,7 @@
 #include "../core/CoreFixture.h"
 
 #include "core/CoreScripts.h"
+#include "effects/EffectScripts.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/Settings.h"
 #include "input/InputScripts.h"
@@ -20,6 +21,7 @@ protected:
     RealKitchenFixture() {
         registerCoreScripts(ScriptRegistry::shared());
         registerInputScripts(ScriptRegistry::shared());
+        registerEffectScripts(ScriptRegistry::shared()); // the chef's touch reaction
         engine.setSettings(&settings);
         registerKitchenScripts(ScriptRegistry::shared());
         SceneLoader loader(PK_SOURCE_DIR "/data", ScriptRegistry::shared());

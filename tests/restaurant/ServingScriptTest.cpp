@@ -138,6 +138,20 @@ TEST_F(Meal, TheRatingPopUpOpensAfterEachMealUntilRatedAndTheFirstMealCreatesThe
     EXPECT_TRUE(serving().ratingMenu->activeSelf());
 }
 
+TEST_F(Meal, TheEmptyTrayLeavesTheCounterWithThePizzaAndIsShownAgainAtTheStation) {
+    openLevel(1, 1, 10);
+    closeCardAndWaitForOrder();
+    const SceneObject& plate = scene().find("woodenPlate");
+    handOver(60);
+    run(0.1f);
+    EXPECT_FALSE(plate.sprite->visible) << "no empty tray on the counter while the customer eats";
+    run(mealLength() - 0.1f);
+    EXPECT_FALSE(plate.sprite->visible) << "nor while the coins come";
+    run(1.7f);
+    EXPECT_TRUE(plate.sprite->visible);
+    EXPECT_FLOAT_EQ(plate.localPosition().x, -15);
+}
+
 TEST_F(Meal, TheCustomerWalksOutTurnedAboutAndThePlateGoesBackToTheStation) {
     openLevel(1, 1, 10);
     closeCardAndWaitForOrder();

@@ -1,3 +1,4 @@
+#include "Shell.h"
 #include "engine/audio/WavLength.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +140,51 @@ TEST(GeneratedSounds, WithoutEspeakTheVoiceLinesAreMelodiesAndTheRunSucceeds) {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     for (const std::string& name : everything())
         EXPECT_TRUE(wavLength((dir / (name + ".wav")).string())) << name;
+    fs::remove_all(dir);
+}
+
+std::string output(const std::string& cmd) {
+    test::Exit e = test::shell(cmd);
+    EXPECT_EQ(e.status, 0) << cmd;
+    return e.output;
+}
+
+// Who spoke each English line, as the generator lists it for the sound report.
+std::vector<std::string> speakers(const fs::path& dir) {
+    std::ifstream in(dir / ".spoken");
+    std::vector<std::string> by;
+    for (std::string name, speaker; in >> name >> speaker;)
+        by.push_back(speaker);
+    return by;
+}
+
+// festival's voice speaks English where it is installed; where it is not (or
+// festival fails), espeak-ng does, and the run says which voice spoke.
+TEST(GeneratedSounds, EnglishIsSpokenByFestivalWhereItIsAndByEspeakOtherwise) {
+    const std::string espeak = "/usr/bin/espeak-ng", festival = "/usr/bin/text2wave";
+    if (!fs::exists(espeak)) GTEST_SKIP() << "espeak-ng is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("pk-voices-" + std::to_string(::getpid()));
+    struct Case {
+        std::string festival;
+        const char* says;
+        const char* speaker;
+    };
+    std::vector<Case> cases = {{"/nonexistent/text2wave", "0 by festival", "espeak-ng"}};
+    if (fs::exists(festival) && fs::exists("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts"))
+        cases.push_back(
+            {festival, "9 by festival (cmu_us_slt_arctic_hts), 0 by espeak-ng", "festival"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.festival);
+        fs::remove_all(dir);
+        const std::string out =
+            output(std::string(PK_GEN_SOUNDS) + " " + dir.string() + " --festival " + c.festival +
+                   " --espeak " + espeak + " 2>/dev/null");
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        const std::vector<std::string> by = speakers(dir);
+        EXPECT_EQ(by, std::vector<std::string>(kVoiceLines.size(), c.speaker));
+        for (const std::string& name : kVoiceLines)
+            EXPECT_TRUE(wavLength((dir / (name + ".wav")).string())) << name;
+    }
     fs::remove_all(dir);
 }
 

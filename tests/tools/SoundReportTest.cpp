@@ -1,5 +1,6 @@
 #include "Loudness.h"
 #include "Measure.h"
+#include "Shell.h"
 #include "Synth.h"
 #include "Wav.h"
 
@@ -96,14 +97,9 @@ TEST(SoundMeasures, TheLimiterHoldsItsCeilingAndLeavesQuietPartsAlone) {
 }
 
 std::string run(const std::string& cmd, int& status) {
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    status = ::pclose(p);
-    return out;
+    test::Exit e = test::shell(cmd);
+    status = e.status;
+    return e.output;
 }
 
 // The report passes the build's clips and fails, naming what is wrong, on a

@@ -395,6 +395,37 @@ Buffer doink() {
     return done(b, kMid);
 }
 
+// A tickled character's giggle: five quick "hee"s stepping down, each a voiced
+// wobble with a breath of air on it, the last one held a little. Under 4 kHz,
+// so it is warm, not shrill.
+Buffer giggle() {
+    Buffer b = silence(0.75f);
+    const float notes[] = {E5, D5, C5, A4, G4};
+    for (int i = 0; i < 5; ++i) {
+        const bool last = i == 4;
+        const float at = 0.085f * float(i), hz = midi(notes[i]);
+        addTone(b, at,
+                Tone{.freq = hz,
+                     .seconds = last ? 0.24f : 0.075f,
+                     .amp = 0.4f,
+                     .attack = 0.008f,
+                     .decay = last ? 0.07f : 0.03f,
+                     .glideTo = hz * 0.88f,
+                     .vibrato = 0.7f,
+                     .vibratoRate = 17,
+                     .harmonics = {1, 0.55f, 0.3f, 0.12f}});
+        addHiss(b, at,
+                Hiss{.seconds = 0.05f,
+                     .amp = 0.04f,
+                     .attack = 0.003f,
+                     .decay = 0.015f,
+                     .center = 1600,
+                     .q = 1.5f},
+                60 + std::uint32_t(i));
+    }
+    return done(b, kMid);
+}
+
 Buffer spin(bool up) {
     Buffer b = silence(1.0f);
     Tone t;
@@ -724,6 +755,7 @@ const std::vector<Recipe>& recipes() {
         {"oldSwish", false, oldSwish},
         {"newSwish", false, newSwish},
         {"doink", false, doink},
+        {"giggle_s", false, giggle},
         {"spin1_s", false, spin1},
         {"spin2_s", false, spin2},
         {"ovenOpen_s", false, ovenOpen},
@@ -758,13 +790,14 @@ const std::vector<Recipe>& recipes() {
 
 const std::vector<VoiceLine>& voiceLines() {
     static const std::vector<VoiceLine> lines = {
-        {"tts1", "Great!"},
-        {"tts2", "Well done!"},
-        {"tts3", "Yummy!"},
-        {"tts4", "Super!"},
-        {"tts5", "You did it!"},
-        {"tts6", "Awesome!"},
-        {"tts7", "Wonderful!"},
+        // Seven cheers, each with its own tune, so no two sound alike.
+        {"tts1", "Great!", "", 140, Intonation::Rising},
+        {"tts2", "Well done!", "", 140, Intonation::Falling},
+        {"tts3", "Yummy!", "", 140, Intonation::Rising},
+        {"tts4", "Super!", "", 140, Intonation::Rising},
+        {"tts5", "You did it!", "", 140, Intonation::Excited},
+        {"tts6", "Awesome!", "", 140, Intonation::Falling},
+        {"tts7", "Wonderful!", "", 140, Intonation::Excited},
         // Slow and in short phrases: the children learn the game from these.
         {"guide_t1", "Click vegetable and tap on pizza to add that vegetable",
          "Click vegetable | and tap on pizza | to add that vegetable", 112},

@@ -2,6 +2,7 @@
 // What each generated clip sounds like, by the name the scenes give its sound
 // object. One table: the name, whether it loops, how it is made.
 
+#include "Intonation.h"
 #include "Synth.h"
 
 #include <string>
@@ -17,10 +18,12 @@ struct Recipe {
 
 struct VoiceLine {
     std::string name;
-    std::string text; ///< spoken by espeak-ng when the build has it
+    std::string text; ///< the words the voice speaks
     /// The same words with '|' where the voice takes a breath; empty: none.
     std::string phrased = {};
-    int wordsPerMinute = 140; ///< espeak-ng's rate setting
+    int wordsPerMinute = 140; ///< the pace asked of the voice
+    /// How its pitch moves (festival's voice; espeak-ng keeps its own tune).
+    Intonation tune = Intonation::Plain;
 };
 
 /// Every clip but the voice lines, in a fixed order.

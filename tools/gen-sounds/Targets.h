@@ -41,6 +41,13 @@ struct ClipKind {
 };
 /// Every clip the generator writes, voice lines included.
 const std::vector<ClipKind>& clipKinds();
+/// The kind of the clip named `clip`; Effect for a name not in the table.
+Kind kindOf(const std::string& clip);
+/// dB more for festival's lines of a kind: its cheers are a fifth shorter than
+/// espeak-ng's (its sentences a twentieth), and a shorter line at the same
+/// loudness brings less voice into the mix (1.3 LU less over a whole kitchen);
+/// this much more brings the mix back to where espeak-ng's lines had it.
+float festivalLift(Kind k);
 
 // What holds between clips.
 constexpr const char* kReference = "correct_s"; ///< the most heard sound
@@ -52,5 +59,11 @@ constexpr float kChimeUnderVoiceMin = 10;       ///< dB, in the speech band 300-
 constexpr float kTogetherPeakMax = -1;          ///< dBFS of a praise line and its chime
 constexpr float kGuideWordsPerMinuteMax = 120;  ///< spoken guide sentences
 constexpr float kGuideSlack = 1;                ///< dB from the praise lines' mean
+// A tune a listener hears: semitones between the start and end of a line
+// festival spoke (espeak-ng's lines keep its own).
+constexpr float kRisingMin = 2;             ///< a rising line ends this far over its start
+constexpr float kFallingMin = 3;            ///< a falling one this far under it
+constexpr float kExcitedPeakMin = 3;        ///< an excited one peaks this far over its start,
+constexpr float kExcitedPeakWithin = 0.15f; ///< not in the first or last 15 % of its voice
 
 } // namespace pk::gen

@@ -123,6 +123,24 @@ int main(int argc, char** argv) {
         if ((from / std::size_t(rate)) % 10 == 0) std::printf(" %.0f", double(lufs));
     }
     std::printf("\n  loudest 3 s: %.1f LUFS\n", double(loudest));
+    // What makes it so: the voice alone (heard on both channels) and the rest
+    // (the mix less the voice, the limiter's delay allowed for).
+    {
+        const std::size_t lag = std::size_t(pk::Limiter(rate).lookahead());
+        const std::vector<float>& vo = voice->data;
+        std::vector<float> restL(l.size()), restR(r.size());
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            float x = i >= lag && i - lag < vo.size() ? vo[i - lag] : 0;
+            restL[i] = l[i] - x;
+            restR[i] = r[i] - x;
+        }
+        std::vector<double> vw = pk::gen::kWeighted(vo, rate);
+        float voiceLufs = pk::gen::gatedLoudness({vw, vw}, rate);
+        float restLufs = pk::gen::gatedLoudness(
+            {pk::gen::kWeighted(restL, rate), pk::gen::kWeighted(restR, rate)}, rate);
+        std::printf("  by group: the voice alone %.1f LUFS, the rest %.1f LUFS\n",
+                    double(voiceLufs), double(restLufs));
+    }
 
     // Peaks.
     std::vector<float> both(2 * l.size());

@@ -3,11 +3,17 @@
 // row per clip, then what holds between clips, then every miss; exits 1 on a
 // miss, so the build's test run fails with it.
 //
-//   sound-report SOUNDS_DIR [--no-fail]
+// With --recognise, the English voice lines are also heard by Debian's
+// pocketsphinx (its program and its en-us model folder): each must be picked
+// out as itself among the lines.
+//
+//   sound-report SOUNDS_DIR [--no-fail] [--recognise POCKETSPHINX_CONTINUOUS MODEL_DIR]
 
 #include "Measure.h"
+#include "Misses.h"
 #include "Recipes.h"
 #include "Targets.h"
+#include "Voices.h"
 #include "Wav.h"
 
 #include <algorithm>
@@ -16,14 +22,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace pk::gen;
 using pk::report::Measures;
+using pk::report::Misses;
 
 namespace {
 
@@ -31,22 +40,6 @@ struct Clip {
     const ClipKind* row = nullptr;
     Samples wav;
     Measures m;
-};
-
-// Every target a clip missed, one line each.
-class Misses {
-public:
-    void add(const std::string& name, const char* what, float value, const char* op, float limit) {
-        char line[200];
-        std::snprintf(line, sizeof line, "%s: %s %.1f, target %s %.1f", name.c_str(), what, value,
-                      op, limit);
-        m_lines.emplace_back(line);
-    }
-    void add(std::string line) { m_lines.push_back(std::move(line)); }
-    const std::vector<std::string>& lines() const { return m_lines; }
-
-private:
-    std::vector<std::string> m_lines;
 };
 
 // dBFS of two clips started at the same moment.
@@ -63,12 +56,13 @@ bool isLoop(const std::string& name) {
     return false;
 }
 
-std::set<std::string> spokenLines(const fs::path& dir) {
-    std::set<std::string> names;
+// Who spoke each English line, as gen-sounds listed it ("tts1 festival").
+std::map<std::string, std::string> speakers(const fs::path& dir) {
+    std::map<std::string, std::string> by;
     std::ifstream in(dir / ".spoken");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
-    return names;
+    for (std::string name, speaker; in >> name >> speaker;)
+        by[name] = speaker;
+    return by;
 }
 
 int words(const std::string& text) {
@@ -99,8 +93,8 @@ void checkClip(const Clip& c, float reference, Misses& misses) {
         misses.add(name, "dB under correct_s", under, "<=", l.underCorrectMax);
 }
 
-void checkVoices(const std::map<std::string, Clip>& clips, const std::set<std::string>& spoken,
-                 Misses& misses) {
+void checkVoices(const std::map<std::string, Clip>& clips,
+                 const std::map<std::string, std::string>& spoken, Misses& misses) {
     const Clip& chime = clips.at(kPraiseChime);
     std::vector<float> praise;
     std::printf("\nvoice and chime together (speech band 300-4000 Hz):\n");
@@ -121,8 +115,11 @@ void checkVoices(const std::map<std::string, Clip>& clips, const std::set<std::s
                        ">=", kChimeUnderVoiceMin);
         if (both > kTogetherPeakMax)
             misses.add(name, "peak with task_s dBFS", both, "<=", kTogetherPeakMax);
-        if (std::fabs(c.m.loudness - kPraiseLoudness) > kPraiseSlack)
-            misses.add(name, "LUFS", c.m.loudness, "within 1.5 of", kPraiseLoudness);
+        auto by = spoken.find(name);
+        const bool festival = by != spoken.end() && by->second == "festival";
+        const float target = kPraiseLoudness + (festival ? festivalLift(Kind::Praise) : 0);
+        if (std::fabs(c.m.loudness - target) > kPraiseSlack)
+            misses.add(name, "LUFS", c.m.loudness, "within 1.5 of", target);
     }
     if (praise.empty()) return;
     auto [lo, hi] = std::minmax_element(praise.begin(), praise.end());
@@ -138,8 +135,10 @@ void checkVoices(const std::map<std::string, Clip>& clips, const std::set<std::s
         if (c.row->kind != Kind::Guide) continue;
         if (std::fabs(c.m.loudness - mean) > kGuideSlack)
             misses.add(line.name, "LUFS", c.m.loudness, "within 1 of the praise mean", mean);
-        if (!spoken.count(line.name)) {
-            std::printf("  %s: a melody (espeak-ng absent), no speaking rate\n", line.name.c_str());
+        auto by = spoken.find(line.name);
+        if (by == spoken.end() || by->second == "melody") {
+            std::printf("  %s: a melody (no voice installed), no speaking rate\n",
+                        line.name.c_str());
             continue;
         }
         float wpm = float(words(line.text)) / (c.m.seconds / 60);
@@ -202,15 +201,43 @@ void checkLanguages(const fs::path& dir, float reference, Misses& misses) {
     }
 }
 
+// The English voice lines with who spoke them and the tune asked of them.
+std::vector<pk::report::VoiceClip> voiceClips(const std::map<std::string, Clip>& clips,
+                                              const std::map<std::string, std::string>& spoken) {
+    std::vector<pk::report::VoiceClip> out;
+    for (const VoiceLine& line : voiceLines()) {
+        auto c = clips.find(line.name);
+        auto by = spoken.find(line.name);
+        if (c == clips.end()) continue;
+        out.push_back({line.name, line.text, by == spoken.end() ? "melody" : by->second, line.tune,
+                       &c->second.wav});
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sound-report SOUNDS_DIR [--no-fail]\n");
+        std::fprintf(stderr, "usage: sound-report SOUNDS_DIR [--no-fail] [--recognise "
+                             "POCKETSPHINX_CONTINUOUS MODEL_DIR]\n");
         return 2;
     }
     fs::path dir = argv[1];
-    bool fail = !(argc > 2 && std::string(argv[2]) == "--no-fail");
+    bool fail = true;
+    std::optional<pk::report::Recogniser> recogniser;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--no-fail") {
+            fail = false;
+        } else if (a == "--recognise" && i + 2 < argc) {
+            recogniser = pk::report::Recogniser{argv[i + 1], argv[i + 2]};
+            i += 2;
+        } else {
+            std::fprintf(stderr, "sound-report: unknown argument '%s'\n", a.c_str());
+            return 2;
+        }
+    }
 
     Misses misses;
     std::map<std::string, Clip> clips;
@@ -246,7 +273,19 @@ int main(int argc, char** argv) {
                     swell);
         checkClip(it->second, reference, misses);
     }
-    if (clips.count(kPraiseChime)) checkVoices(clips, spokenLines(dir), misses);
+    const std::map<std::string, std::string> spoken = speakers(dir);
+    if (clips.count(kPraiseChime)) checkVoices(clips, spoken, misses);
+    const std::vector<pk::report::VoiceClip> voices = voiceClips(clips, spoken);
+    pk::report::checkTunes(voices, misses);
+    if (recogniser) {
+        // Its own scratch folder: two reports may run at once.
+        const fs::path scratch =
+            fs::temp_directory_path() / ("sound-report-" + std::to_string(::getpid()));
+        std::error_code ec;
+        fs::create_directories(scratch, ec);
+        pk::report::checkHearing(voices, *recogniser, scratch, misses);
+        fs::remove_all(scratch, ec);
+    }
     checkLanguages(dir, reference, misses);
     checkTapsWithChimes(clips, misses);
 

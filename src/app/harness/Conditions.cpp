@@ -274,6 +274,15 @@ Seen evaluate(const Condition& c, const Context& x) {
     case CK::Answered: {
         if (x.touchUpdate == 0) return unknown("no touch yet");
         const Audio& a = x.engine.audio();
+        if (!c.text.empty()) {
+            // A named clip: that one, not only some sound, answered the touch.
+            if (a.startedIn(x.touchUpdate, c.text))
+                return yes("'" + c.text + "' started in the touch's frame");
+            std::string other = a.startedIn(x.touchUpdate);
+            return no(other.empty()
+                          ? "'" + c.text + "' did not start in the touch's frame"
+                          : "'" + other + "', not '" + c.text + "', started in the touch's frame");
+        }
         if (std::string clip = a.startedIn(x.touchUpdate); !clip.empty())
             return yes("'" + clip + "' started in the touch's frame");
         if (a.lastStartUpdate() > x.touchUpdate)

@@ -205,7 +205,7 @@ const std::map<std::string, CondForm, std::less<>>& condForms() {
         {"opened", {CK::Opened, 1, 0, "opened \"PREFIX\""}},
         {"timescale", {CK::TimeScale, 1, 0, "timescale X"}},
         {"errors", {CK::Errors, 2, 0, "errors OP N"}},
-        {"answered", {CK::Answered, 0, 0, "answered"}},
+        {"answered", {CK::Answered, 0, 1, "answered [CLIP]"}},
         {"ad", {CK::Ad, 1, 0, "ad KIND"}},
         {"adcount", {CK::AdCount, 3, 0, "adcount KIND OP N"}},
         {"overlap", {CK::Overlap, 0, 0, "overlap"}},
@@ -266,7 +266,9 @@ Condition parseCondition(Tokens t, int line) {
         comparedWithCount(0);
         break;
     case CK::Overlap:
+        break;
     case CK::Answered:
+        if (a.size() > 0) c.text = a.text(0);
         break;
     case CK::Ad:
     case CK::AdCount: {

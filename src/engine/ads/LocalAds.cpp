@@ -185,12 +185,18 @@ private:
 // --- The kit ---
 LocalAds::LocalAds(Engine& engine, bool enabled, AdFill fill)
     : m_engine(engine), m_enabled(enabled), m_fill(fill),
-      m_rewarded(std::make_unique<LocalRewarded>(*this)) {}
+      m_rewarded(std::make_unique<LocalRewarded>(*this)), m_bannerOrder(kCardOrder - 1) {}
 
 LocalAds::~LocalAds() = default;
 
 void LocalAds::post(std::function<void()> fn) {
     m_engine.post(std::move(fn));
+}
+
+void LocalAds::setBannerOrder(int order) {
+    m_bannerOrder = order;
+    if (SceneObject* strip = m_bannerId ? m_engine.scene().byId(m_bannerId) : nullptr)
+        strip->sprite->order = order;
 }
 
 bool LocalAds::onScreen(AdKind kind) const {
@@ -254,7 +260,7 @@ void LocalAds::showBannerStrip(bool visible) {
     SceneObject* strip = m_bannerId ? s.byId(m_bannerId) : nullptr;
     if (visible && !strip) {
         SceneObject& b = uiRect(s, "adBanner", nullptr, {0, -3.6f + 0.25f}, {12.8f, 0.5f},
-                                rgb(60, 60, 70, 0.92f), kCardOrder - 1);
+                                rgb(60, 60, 70, 0.92f), m_bannerOrder);
         b.survivesSceneLoad = true;
         b.anchor = Vec2{0, -1}; // on the window's bottom edge, as a real banner
         uiLabel(s, "adBannerText", b, {0, 0}, "TEST AD - banner", 0.3f).uiText->color =

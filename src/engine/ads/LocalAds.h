@@ -40,6 +40,9 @@ public:
     ~LocalAds() override;
 
     void setFill(AdFill fill) { m_fill = fill; }
+    /// The banner strip's sorting order among the interface: by default above
+    /// all of it; the game puts it under its own cards and shades.
+    void setBannerOrder(int order);
     AdFill fill() const { return m_fill; }
     bool enabled() const { return m_enabled; }
     /// A card (or the banner) of this kind is on screen now.
@@ -96,6 +99,7 @@ private:
     };
     std::vector<OpenCard> m_open;
     std::uint64_t m_bannerId = 0;
+    int m_bannerOrder;
 };
 
 /// Registers the card script type ("AdCard") the local ads use.

@@ -70,11 +70,11 @@ void Audio::playOneShot(SceneObject& o) {
         warnMissing(o, s.clip);
         return;
     }
-    SoundGroup group = kindOf(s.clip).group;
-    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, group, s.clip), group};
+    const SoundKind kind = kindOf(s.clip);
+    OneShot shot{m_nextVoice++, o.id(), *length, 0, gainOf(s.volume, kind, s.clip), kind};
     m_output->start(shot.id, m_folder.pathOf(s.clip), 0, false, shot.gain);
     m_oneShots.push_back(shot);
-    started(s.clip, group);
+    started(s.clip, kind.group);
 }
 
 void Audio::stop(SceneObject& o) {
@@ -138,10 +138,12 @@ void Audio::resumeAll() {
 
 // --- The mix -------------------------------------------------------------------------
 
-float Audio::gainOf(float volume, SoundGroup g, const std::string& clip) const {
+float Audio::gainOf(float volume, const SoundKind& kind, const std::string& clip) const {
     if (m_muted) return 0;
-    // The mix's group gain, then the grown-ups' choice for the clip's kind.
-    const float own = std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(g);
+    // The mix's group gain and the kind's own level, then the grown-ups' choice
+    // for the clip's kind.
+    const float own = std::clamp(finiteOr(volume, 0), 0.0f, 1.0f) * m_stage.gain(kind.group) *
+                      std::pow(10.0f, finiteOr(kind.levelDb, 0) / 20);
     return m_clipGain ? own * std::clamp(finiteOr(m_clipGain(clip), 1), 0.0f, 1.0f) : own;
 }
 
@@ -169,6 +171,11 @@ std::string Audio::startedIn(std::uint64_t update) const {
     for (const auto& [when, clip] : m_recentStarts)
         if (when == update) return clip;
     return {};
+}
+
+bool Audio::startedIn(std::uint64_t update, const std::string& clip) const {
+    return std::any_of(m_recentStarts.begin(), m_recentStarts.end(),
+                       [&](const auto& s) { return s.first == update && s.second == clip; });
 }
 
 void Audio::started(const std::string& clip, SoundGroup g) {
@@ -290,7 +297,7 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
     bool fresh = !v || v->clip != s.clip || v->loop != s.loop ||
                  std::abs(v->position - s.position) > kSeekTolerance;
     SoundKind kind = v && v->clip == s.clip ? v->kind : kindOf(s.clip);
-    float gain = gainOf(s.volume, kind.group, s.clip);
+    float gain = gainOf(s.volume, kind, s.clip);
     if (fresh && kind.group == SoundGroup::Voice && mustWait(o.id(), kind)) {
         // Held where it is until the voice is free; the part says it plays.
         if (v) silenceMain(o.id());
@@ -335,7 +342,7 @@ void Audio::sync(SceneObject& o, SoundSource& s, float seconds) {
 
 void Audio::applyGains() {
     for (auto& [object, v] : m_voices) {
-        float gain = gainOf(v.volume, v.kind.group, v.clip);
+        float gain = gainOf(v.volume, v.kind, v.clip);
         if (gain == v.gain) continue;
         m_output->setGain(v.id, gain);
         v.gain = gain;
@@ -347,8 +354,8 @@ void Audio::answerTouch() {
     if (!std::exchange(m_touched, false) || answered || m_touchClip.empty()) return;
     std::optional<float> length = m_folder.length(m_touchClip);
     if (!length) return;
-    OneShot shot{m_nextVoice++, 0, *length, 0,
-                 gainOf(m_touchVolume, SoundGroup::Effects, m_touchClip)};
+    OneShot shot{m_nextVoice++, 0, *length, 0, gainOf(m_touchVolume, SoundKind{}, m_touchClip),
+                 SoundKind{}};
     m_output->start(shot.id, m_folder.pathOf(m_touchClip), 0, false, shot.gain);
     m_loose.push_back(shot);
     started(m_touchClip, SoundGroup::Effects);
@@ -376,7 +383,7 @@ void Audio::updateOneShots(Scene& scene, float seconds) {
         SceneObject* o = scene.byId(shot.object);
         if (o && o->sound && !m_allPaused) shot.position += seconds;
         if (o && o->sound && shot.position < shot.length) {
-            float gain = gainOf(o->sound->volume, shot.group, o->sound->clip);
+            float gain = gainOf(o->sound->volume, shot.kind, o->sound->clip);
             if (gain != shot.gain) m_output->setGain(shot.id, shot.gain = gain);
             return false;
         }

@@ -94,6 +94,8 @@ public:
     /// The first clip that started in `update`, among the last few hundred
     /// starts; empty when none did.
     std::string startedIn(std::uint64_t update) const;
+    /// Whether `clip` is among the clips started in that update (of the last few).
+    bool startedIn(std::uint64_t update, const std::string& clip) const;
     /// A finger came down on something this frame: unless a clip starts in
     /// this update, the touch sound answers it (every touch is heard).
     void touched() { m_touched = true; }
@@ -133,7 +135,7 @@ private:
         VoiceId id = 0;
         std::uint64_t object = 0;
         float length = 0, position = 0, gain = 0;
-        SoundGroup group = SoundGroup::Effects;
+        SoundKind kind;
     };
     struct Waiting {
         SoundKind kind;
@@ -150,7 +152,7 @@ private:
     void updateLoose(float seconds);
     void silence(std::uint64_t object);     ///< the source and its one-shots
     void silenceMain(std::uint64_t object); ///< the source only
-    float gainOf(float volume, SoundGroup g, const std::string& clip) const;
+    float gainOf(float volume, const SoundKind& kind, const std::string& clip) const;
     SoundKind kindOf(const std::string& clip) const;
     /// Whether a voice line of `kind` for `object` must wait (or be dropped) now.
     bool mustWait(std::uint64_t object, const SoundKind& kind) const;

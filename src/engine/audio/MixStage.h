@@ -23,7 +23,7 @@ public:
     static constexpr float kUnderVoiceDb = 9;
     /// The output's make-up gain, before the limiter: the whole mix back up to
     /// its loudness target (no channel can be louder than its clip).
-    static constexpr float kOutputGainDb = 4;
+    static constexpr float kOutputGainDb = 5.2f;
 
     /// 0..1, 1 by default (a grown-ups' volume for music, effects or voice).
     void setVolume(SoundGroup g, float volume);

@@ -18,6 +18,9 @@ struct SoundKind {
     /// Voice lines: how long the line may wait for the voice before it is dropped
     /// (a cheer that comes seconds late cheers nothing); negative: it always waits.
     float patience = -1;
+    /// dB on top of the group's gain: a kind of line that should sit under or
+    /// over the rest of its group in the mix (the clips are all made alike).
+    float levelDb = 0;
 };
 
 using SoundClassifier = std::function<SoundKind(const std::string& clip)>;

@@ -1,9 +1,9 @@
 #include "engine/data/AssetCatalogue.h"
 
 #include "engine/base/FloatChars.h"
+#include "engine/base/XmlSpace.h"
 #include "engine/platform/DataFiles.h"
 
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +11,6 @@
 
 namespace pk {
 namespace {
-
-bool isSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 // Reads a number at the front of `s`, moving past it.
 std::optional<float> number(std::string_view& s) {
@@ -25,17 +21,9 @@ std::optional<float> number(std::string_view& s) {
     return v;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // A width or height in pixels; relative units (%, em) say nothing about the size.
 std::optional<float> length(std::string_view s) {
-    s = trim(s);
+    s = trimmedXml(s);
     auto v = number(s);
     if (!v || *v <= 0) return std::nullopt;
     static constexpr std::pair<std::string_view, float> kUnits[] = {
@@ -43,7 +31,7 @@ std::optional<float> length(std::string_view s) {
         {"pc", 16}, {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f},
         {"in", 96},
     };
-    s = trim(s);
+    s = trimmedXml(s);
     for (auto [unit, px] : kUnits)
         if (s == unit) return *v * px;
     return std::nullopt;
@@ -52,7 +40,7 @@ std::optional<float> length(std::string_view s) {
 std::optional<Vec2> viewBoxSize(std::string_view s) {
     float v[4];
     for (float& x : v) {
-        while (!s.empty() && (isSpace(s.front()) || s.front() == ','))
+        while (!s.empty() && (isXmlSpace(s.front()) || s.front() == ','))
             s.remove_prefix(1);
         auto n = number(s);
         if (!n) return std::nullopt;
@@ -92,7 +80,7 @@ rootSvgAttributes(std::string_view text) {
     }
     ++i;
     std::size_t nameEnd = i;
-    while (nameEnd < text.size() && !isSpace(text[nameEnd]) && text[nameEnd] != '>' &&
+    while (nameEnd < text.size() && !isXmlSpace(text[nameEnd]) && text[nameEnd] != '>' &&
            text[nameEnd] != '/')
         ++nameEnd;
     std::string_view name = text.substr(i, nameEnd - i);
@@ -101,18 +89,18 @@ rootSvgAttributes(std::string_view text) {
     std::map<std::string, std::string, std::less<>> attrs;
     i = nameEnd;
     while (true) {
-        while (i < text.size() && isSpace(text[i]))
+        while (i < text.size() && isXmlSpace(text[i]))
             ++i;
         if (i >= text.size() || text[i] == '>' || text[i] == '/') return attrs;
         std::size_t start = i;
-        while (i < text.size() && !isSpace(text[i]) && text[i] != '=' && text[i] != '>')
+        while (i < text.size() && !isXmlSpace(text[i]) && text[i] != '=' && text[i] != '>')
             ++i;
         std::string key(text.substr(start, i - start));
-        while (i < text.size() && isSpace(text[i]))
+        while (i < text.size() && isXmlSpace(text[i]))
             ++i;
         if (i >= text.size() || text[i] != '=') return attrs; // malformed: keep what we have
         ++i;
-        while (i < text.size() && isSpace(text[i]))
+        while (i < text.size() && isXmlSpace(text[i]))
             ++i;
         if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return attrs;
         char quote = text[i++];

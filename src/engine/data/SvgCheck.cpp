@@ -4,6 +4,7 @@
 #include "engine/data/SvgCheck.h"
 
 #include "engine/base/FloatChars.h"
+#include "engine/base/XmlSpace.h"
 
 #include <algorithm>
 #include <array>
@@ -17,10 +18,6 @@ namespace {
 using Problem = std::optional<std::string>;
 
 // --- Reading numbers, lengths, paths and transforms ---
-
-bool space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 bool nameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -56,17 +53,9 @@ bool number(std::string_view s, std::size_t& at) {
     return true;
 }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && space(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && space(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // A length or a plain number: a number and a unit, or one of the keywords.
 bool length(std::string_view v) {
-    v = trimmed(v);
+    v = trimmedXml(v);
     for (std::string_view word : {"inherit", "none", "auto", "initial"})
         if (v == word) return true;
     std::size_t at = 0;
@@ -79,10 +68,10 @@ bool length(std::string_view v) {
 
 // Numbers apart by spaces or commas (a viewBox, points, a dash pattern).
 bool numbers(std::string_view v) {
-    if (trimmed(v) == "none") return true;
+    if (trimmedXml(v) == "none") return true;
     std::size_t at = 0;
     while (at < v.size()) {
-        if (space(v[at]) || v[at] == ',') {
+        if (isXmlSpace(v[at]) || v[at] == ',') {
             ++at;
             continue;
         }
@@ -98,7 +87,7 @@ bool pathData(std::string_view d) {
     std::size_t at = 0;
     while (at < d.size()) {
         char c = d[at];
-        if (space(c) || c == ',' || kCommands.find(c) != std::string_view::npos) {
+        if (isXmlSpace(c) || c == ',' || kCommands.find(c) != std::string_view::npos) {
             ++at;
             continue;
         }
@@ -111,7 +100,7 @@ bool pathData(std::string_view d) {
 bool transform(std::string_view t) {
     std::size_t at = 0;
     while (at < t.size()) {
-        if (space(t[at]) || t[at] == ',') {
+        if (isXmlSpace(t[at]) || t[at] == ',') {
             ++at;
             continue;
         }
@@ -119,7 +108,7 @@ bool transform(std::string_view t) {
         while (at < t.size() && ((t[at] >= 'a' && t[at] <= 'z') || (t[at] >= 'A' && t[at] <= 'Z')))
             ++at;
         if (at == name) return false;
-        while (at < t.size() && space(t[at]))
+        while (at < t.size() && isXmlSpace(t[at]))
             ++at;
         if (at >= t.size() || t[at] != '(') return false;
         std::size_t close = t.find(')', at);
@@ -197,9 +186,9 @@ Problem attribute(std::string_view element, std::string_view name, std::string_v
             std::size_t end = std::min(value.find(';', at), value.size());
             std::string_view decl = value.substr(at, end - at);
             if (std::size_t colon = decl.find(':'); colon != std::string_view::npos) {
-                std::string_view prop = trimmed(decl.substr(0, colon));
-                std::string_view v = trimmed(decl.substr(colon + 1));
-                if (v.ends_with("!important")) v = trimmed(v.substr(0, v.size() - 10));
+                std::string_view prop = trimmedXml(decl.substr(0, colon));
+                std::string_view v = trimmedXml(decl.substr(colon + 1));
+                if (v.ends_with("!important")) v = trimmedXml(v.substr(0, v.size() - 10));
                 if (!valueHolds(prop, v)) return bad(prop, v);
             }
             at = end + 1;
@@ -227,7 +216,7 @@ std::optional<std::string> svgDamage(std::string_view s) {
     };
     while (i < s.size()) {
         if (s[i] != '<') {
-            if (!space(s[i]) && open.empty())
+            if (!isXmlSpace(s[i]) && open.empty())
                 return std::string(sawRoot ? "text after the end of <svg>"
                                            : "text before the <svg> element");
             ++i;
@@ -249,7 +238,7 @@ std::optional<std::string> svgDamage(std::string_view s) {
         } else if (rest.starts_with("</")) {
             std::size_t end = s.find('>', i);
             if (end == std::string_view::npos) return "the file ends inside a closing tag";
-            std::string_view name = trimmed(s.substr(i + 2, end - i - 2));
+            std::string_view name = trimmedXml(s.substr(i + 2, end - i - 2));
             if (open.empty() || open.back() != name)
                 return "</" + std::string(name) + "> closes " +
                        (open.empty() ? std::string("nothing")
@@ -269,7 +258,7 @@ std::optional<std::string> svgDamage(std::string_view s) {
             i = n;
             bool closed = false;
             while (true) {
-                while (i < s.size() && space(s[i]))
+                while (i < s.size() && isXmlSpace(s[i]))
                     ++i;
                 if (i >= s.size()) return "the file ends inside <" + std::string(name) + ">";
                 if (s[i] == '>') {
@@ -285,12 +274,12 @@ std::optional<std::string> svgDamage(std::string_view s) {
                 while (i < s.size() && nameChar(s[i]))
                     ++i;
                 std::string_view attr = s.substr(a, i - a);
-                while (i < s.size() && space(s[i]))
+                while (i < s.size() && isXmlSpace(s[i]))
                     ++i;
                 if (attr.empty() || i >= s.size() || s[i] != '=')
                     return "<" + std::string(name) + "> has a malformed attribute";
                 ++i;
-                while (i < s.size() && space(s[i]))
+                while (i < s.size() && isXmlSpace(s[i]))
                     ++i;
                 if (i >= s.size() || (s[i] != '"' && s[i] != '\''))
                     return "<" + std::string(name) + "> " + std::string(attr) +

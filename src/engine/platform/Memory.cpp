@@ -1,5 +1,9 @@
 #include "engine/platform/Memory.h"
 
+// Any C library header says which C library this is: without one first, the
+// test below never sees __GLIBC__ and all of this silently does nothing.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -22,6 +26,14 @@ void limitAllocatorArenas() {
 void giveBackFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+bool allocatorTuned() {
+#if defined(__GLIBC__)
+    return true;
+#else
+    return false;
 #endif
 }
 

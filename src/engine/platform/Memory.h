@@ -12,4 +12,8 @@ void limitAllocatorArenas();
 /// Hands memory freed since to the system (after a scene's pictures are made).
 void giveBackFreedMemory();
 
+/// Whether the two above do anything with this C library (glibc's allocator:
+/// elsewhere they are left to the system's own).
+bool allocatorTuned();
+
 } // namespace pk

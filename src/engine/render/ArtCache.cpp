@@ -11,6 +11,7 @@
 #include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/RasterFiles.h"
+#include "engine/render/SvgStrips.h"
 
 #include <SDL_image.h>
 
@@ -50,7 +51,7 @@ int stepLength(float pixels) {
 
 namespace {
 std::size_t bytesOf(const SDL_Surface* s) {
-    return s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 : 0;
+    return pixelBytes(s);
 }
 CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
     if (shared) return *shared;
@@ -195,50 +196,117 @@ ArtCache::Jobs ArtCache::plan(const std::vector<Wish>& wishes, int maxSide, Sour
 std::vector<SurfacePtr>
 ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
                        std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files) {
-    // The biggest first, so the last few to finish are small ones.
-    std::vector<std::size_t> order(jobs.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    auto area = [&](std::size_t i) { return jobs[i].wantWidth * jobs[i].wantHeight; };
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
     std::vector<SurfacePtr> done(jobs.size());
+    if (files)
+        parallelFor(
+            jobs.size(),
+            [&](std::size_t i) {
+                Entry& e = jobs[i];
+                done[i] = files->load(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY);
+                // Looked at here too, not on the thread that will upload it.
+                if (done[i]) e.art.opaque = isOpaque(done[i].get());
+            },
+            threads);
+    // What is left, in pieces: a big picture in strips, so that it is not one
+    // long job the other threads cannot share.
+    struct Piece {
+        std::size_t job;
+        int strip = -1; ///< -1: the whole picture
+    };
+    std::vector<Piece> pieces;
+    std::vector<std::optional<SvgFrame>> frames(jobs.size());
+    std::vector<std::unique_ptr<StripRaster>> strips(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (done[i]) continue;
+        const Entry& e = jobs[i];
+        int count = stripCount(e.wantWidth, e.wantHeight, threads);
+        if (count > 1) frames[i] = svgFrame(sources.at(e.image).text);
+        if (!frames[i]) {
+            pieces.push_back({i});
+            continue;
+        }
+        strips[i] = std::make_unique<StripRaster>(*frames[i], e.wantWidth, count);
+        for (int k = 0; k < count; ++k)
+            pieces.push_back({i, k});
+    }
+    // The biggest first, so the last few to finish are small ones.
+    auto area = [&](const Piece& p) {
+        const Entry& e = jobs[p.job];
+        return e.wantWidth * (p.strip < 0 ? e.wantHeight : strips[p.job]->rows(p.strip));
+    };
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [&](const Piece& a, const Piece& b) { return area(a) > area(b); });
+    auto drawWhole = [&](std::size_t i) {
+        Entry& e = jobs[i];
+        done[i] = rasteriseSvg(sources.at(e.image), e);
+        if (!done[i]) return;
+        if (files) files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+        // Looked at here too, not on the thread that will upload it.
+        e.art.opaque = isOpaque(done[i].get());
+    };
     parallelFor(
-        jobs.size(),
+        pieces.size(),
         [&](std::size_t n) {
-            std::size_t i = order[n];
-            const Entry& e = jobs[i];
-            const Source& src = sources.at(e.image);
-            if (files) done[i] = files->load(src.text, e.wantWidth, e.flipX, e.flipY);
-            if (!done[i]) {
-                done[i] = rasteriseSvg(src, e);
-                if (files && done[i])
-                    files->save(src.text, e.wantWidth, e.flipX, e.flipY, *done[i]);
-            }
-            // Looked at here too, not on the thread that will upload it.
-            if (done[i]) jobs[i].art.opaque = isOpaque(done[i].get());
+            const Piece& p = pieces[n];
+            if (p.strip >= 0)
+                strips[p.job]->run(p.strip);
+            else
+                drawWhole(p.job);
         },
         threads);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Entry& e = jobs[i];
+        if (!strips[i]) continue;
+        StripRaster& s = *strips[i];
+        // A strip that failed: the picture is drawn whole, as ever.
+        if (!s.made()) {
+            drawWhole(i);
+            continue;
+        }
+        e.art.opaque = s.opaque();
+        done[i] = s.takeWhole();
+        if (e.flipX || e.flipY) {
+            done[i] = mirrored(done[i].get(), e.flipX, e.flipY);
+            if (files && done[i])
+                files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+        } else if (files) {
+            files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, s.takeStrips());
+        }
+    }
     return done;
 }
 
 void ArtCache::prepare(const std::vector<Wish>& wishes) {
+    // Those already cached become this frame's, so the room made below for
+    // the new ones never costs one of them.
     Jobs jobs = plan(
         wishes, m_maxSide,
         [this](const std::string& image) -> const Source& { return source(image); },
-        [this](const std::string& key) { return m_entries.contains(key); });
+        [this](const std::string& key) { return m_entries.find(key) != nullptr; });
     if (jobs.entries.size() < 2) return; // nothing to share out: picture() does it as before
+    // The new rasters hold memory from the moment the workers make them, not
+    // only once stored: held against the budget meanwhile, they make the last
+    // scene's or size's rasters go first, rather than all being held at once.
+    std::vector<std::size_t> held(jobs.entries.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        held[i] = std::size_t{4} * static_cast<std::size_t>(jobs.entries[i].wantWidth) *
+                  static_cast<std::size_t>(jobs.entries[i].wantHeight);
+    CacheBudget& budget = m_entries.budget();
+    for (std::size_t bytes : held)
+        budget.charge(bytes);
     std::vector<SurfacePtr> done = rasteriseAll(m_sources, jobs.entries, workerCount());
     m_rasterisations += static_cast<int>(jobs.entries.size());
-    for (std::size_t i = 0; i < jobs.entries.size(); ++i)
+    for (std::size_t i = 0; i < jobs.entries.size(); ++i) {
+        budget.refund(held[i]);
         if (done[i])
             store(std::move(jobs.entries[i]), std::move(done[i]), jobs.keep[i], true,
                   jobs.later[i]);
+    }
 }
 
 ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
-                                         const std::vector<Wish>& wishes,
-                                         const RasterFiles* files) {
+                                         const std::vector<Wish>& wishes, const RasterFiles* files,
+                                         unsigned threads) {
     Ahead ahead;
     AssetCatalogue assets(dataDir);
     ahead.jobs = plan(
@@ -250,10 +318,9 @@ ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
             return it->second;
         },
         [](const std::string&) { return false; });
-    // Half the processors: the thread making the renderer (and its driver's
-    // own threads) must not starve meanwhile.
-    ahead.done =
-        rasteriseAll(ahead.sources, ahead.jobs.entries, std::max(1u, workerCount() / 2), files);
+    // Half the processors by default: the frames going on meanwhile must not starve.
+    if (threads == 0) threads = std::max(1u, workerCount() / 2);
+    ahead.done = rasteriseAll(ahead.sources, ahead.jobs.entries, threads, files);
     if (files) files->trim();
     return ahead;
 }
@@ -416,16 +483,7 @@ SurfacePtr ArtCache::rasterise(const Entry& e) {
 }
 
 SurfacePtr ArtCache::rasteriseSvg(const Source& src, const Entry& e) {
-    SDL_RWops* rw = SDL_RWFromConstMem(src.text.data(), static_cast<int>(src.text.size()));
-    if (!rw) return nullptr;
-    // Height 0: SDL_image keeps the picture's own shape.
-    SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, e.wantWidth, 0));
-    SDL_RWclose(rw);
-    if (!raw || raw->w <= 0 || raw->h <= 0) {
-        if (raw) IMG_SetError("the picture has no size");
-        return nullptr;
-    }
-    SurfacePtr argb = converted(raw.get());
+    SurfacePtr argb = rasteriseSvgText(src.text, e.wantWidth);
     if (argb && (e.flipX || e.flipY)) return mirrored(argb.get(), e.flipX, e.flipY);
     return argb;
 }
@@ -484,6 +542,13 @@ void ArtCache::endFrame() {
     m_dropPixelsLater = std::exchange(m_dropPixels, {});
     if (++m_frames % 60 == 0) m_entries.dropIdle(kIdleFrames);
     if (m_ownBudget) m_ownBudget->endFrame(false);
+}
+
+std::size_t ArtCache::heldBytes() const {
+    std::size_t bytes = 0;
+    m_entries.forEach(
+        [&](const Entry& e) { bytes += pixelBytes(e.texture.get()) + pixelBytes(e.pixels.get()); });
+    return bytes;
 }
 
 void ArtCache::clear() {

@@ -67,8 +67,9 @@ public:
     /// being made): reads and rasterises the wished pictures, or reads them back
     /// from `files` (which then keeps those it did not have). Blocks until
     /// done; call it on a worker. Pictures that fail are left to picture().
+    /// On `threads` threads, or half the processors.
     static Ahead rasteriseAhead(const std::string& dataDir, const std::vector<Wish>& wishes,
-                                const RasterFiles* files = nullptr);
+                                const RasterFiles* files = nullptr, unsigned threads = 0);
     /// Makes the textures of pictures rasterised ahead (here, on the calling
     /// thread), so that picture() and prepare() find them. None are taken when
     /// this renderer's textures may not be as big as rasteriseAhead assumed.
@@ -98,6 +99,9 @@ public:
     /// Drops every raster.
     void clear();
     std::size_t size() const { return m_entries.size(); }
+    /// The bytes its textures and the pixels it keeps take, as SDL holds them:
+    /// what the budget is charged for them (tests of that accounting).
+    std::size_t heldBytes() const;
     /// SVG rasterisations done so far (benchmarks, tests of the caching).
     int rasterisations() const { return m_rasterisations; }
     /// Textures made so far from rasters (tests of what waits for the screen).

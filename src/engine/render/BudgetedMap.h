@@ -63,6 +63,12 @@ public:
         dropIf([](const Slot&) { return true; });
     }
     std::size_t size() const { return m_slots.size(); }
+    CacheBudget& budget() { return m_budget; }
+    /// Calls `f` with every entry, in no particular order.
+    template <class F> void forEach(F&& f) const {
+        for (const auto& [key, slot] : m_slots)
+            f(slot.entry);
+    }
     bool contains(const std::string& key) const { return m_slots.count(key) != 0; }
 
     bool oldest(std::uint64_t& stamp, std::uint64_t& frame) const override {

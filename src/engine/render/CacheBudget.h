@@ -1,6 +1,7 @@
 #pragma once
-// The memory the drawing's caches (rasters, effect results, texts) may hold
-// together, counted in the bytes of their pixels, and their shared order of
+// The memory the drawing's caches (rasters, effect results, texts, the
+// margin's edge lines) may hold together, counted in the bytes of their
+// pixels, textures and kept surfaces alike, and their shared order of
 // use: when a new entry would go over the budget, the least recently used
 // entries of any cache go first. Nothing a frame has drawn is dropped during
 // that frame, so what a frame holds stays valid until it ends.

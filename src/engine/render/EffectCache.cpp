@@ -31,12 +31,18 @@ const Art* EffectCache::get(const std::string& key, const std::function<SurfaceP
             e.art.opaque = isOpaque(s.get());
             e.art.width = s->w;
             e.art.height = s->h;
-            bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+            bytes = pixelBytes(s.get()); // the texture's: the surface goes now
         }
         ++m_made;
         found = &m_entries.insert(key, std::move(e), bytes);
     }
     return found->art.texture ? &found->art : nullptr;
+}
+
+std::size_t EffectCache::heldBytes() const {
+    std::size_t bytes = 0;
+    m_entries.forEach([&](const Entry& e) { bytes += pixelBytes(e.texture.get()); });
+    return bytes;
 }
 
 bool EffectCache::contains(const std::string& key) const {

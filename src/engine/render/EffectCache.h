@@ -28,6 +28,8 @@ public:
     void clear() { m_entries.clear(); }
     bool contains(const std::string& key) const;
     std::size_t size() const { return m_entries.size(); }
+    /// The bytes its textures take, as SDL holds them (tests of the accounting).
+    std::size_t heldBytes() const;
     int made() const { return m_made; }
 
 private:

@@ -83,6 +83,7 @@ bool addItem(Hasher& h, const DrawItem& item) {
         h.add(f.amount);
         h.add(f.color);
         h.add(f.horizontal);
+        h.add(f.end);
         return false;
     }
     case DrawItem::Kind::Particles:

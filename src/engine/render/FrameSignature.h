@@ -1,8 +1,9 @@
 #pragma once
 // What a frame would show, boiled down to one number: every field of the draw
 // list the Renderer reads, the camera, the target's size, and the game time
-// while something wobbles. The window loop draws and presents a frame only when
-// its signature differs from the last one drawn, so a still screen costs nothing.
+// while something wobbles. The Renderer looks again only at items whose
+// signature changed, so a still screen costs nothing; FrameGate tells the same
+// of a whole frame.
 
 #include <cstdint>
 

@@ -12,13 +12,16 @@ namespace pk {
 
 struct JellyMesh {
     static constexpr int kSide = 8; ///< vertices along each edge
-    std::vector<Vec2> points;       ///< local units
-    std::vector<Vec2> uvs;          ///< 0..1, v down (texture rows)
-    std::vector<int> indices;       ///< triangles into points/uvs
+    /// The wobble moves in steps of this many a second: as smooth to the eye
+    /// as every refresh, and a wobbling order bubble is drawn half as often.
+    static constexpr double kStepsPerSecond = 30;
+    std::vector<Vec2> points; ///< local units
+    std::vector<Vec2> uvs;    ///< 0..1, v down (texture rows)
+    std::vector<int> indices; ///< triangles into points/uvs
 };
 
 /// The wobbling grid over the picture box lo .. lo + size at `seconds` of game
-/// time; `phase` (radians) keeps neighbouring jellies from moving in step.
+/// time (to the step before it); `phase` (radians) keeps neighbouring jellies from moving in step.
 /// Squash and stretch are about the point (anchorX, lo.y).
 void buildJelly(JellyMesh& mesh, Vec2 lo, Vec2 size, float anchorX, double seconds, float phase);
 

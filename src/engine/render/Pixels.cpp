@@ -35,6 +35,17 @@ TexturePtr upload(SDL_Renderer* renderer, SDL_Surface* s) {
     return t;
 }
 
+std::size_t pixelBytes(const SDL_Surface* s) {
+    return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0;
+}
+
+std::size_t pixelBytes(SDL_Texture* t) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (!t || SDL_QueryTexture(t, &format, nullptr, &w, &h) != 0) return 0;
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * SDL_BYTESPERPIXEL(format);
+}
+
 bool isOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const Uint32* r = row(s, y);

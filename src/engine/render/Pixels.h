@@ -6,6 +6,7 @@
 
 #include "engine/render/SdlHandles.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace pk {
@@ -20,6 +21,11 @@ SurfacePtr converted(SDL_Surface* s);
 SurfacePtr mirrored(const SDL_Surface* s, bool flipX, bool flipY);
 /// A texture of `s` for `renderer`, alpha-blended; null on failure.
 TexturePtr upload(SDL_Renderer* renderer, SDL_Surface* s);
+/// The bytes the pixels of `s` take in memory (0 for none): what a cache
+/// keeping it is charged.
+std::size_t pixelBytes(const SDL_Surface* s);
+/// The bytes the pixels of `t` take, as its renderer holds them (0 for none).
+std::size_t pixelBytes(SDL_Texture* t);
 /// True when every pixel of `s` (kPixelFormat) is fully opaque: such a picture
 /// can be copied without blending, several times faster in software.
 bool isOpaque(const SDL_Surface* s);

@@ -59,8 +59,12 @@ bool sameKey(const Header& a, const Header& b) {
 
 } // namespace
 
-RasterFiles::RasterFiles(std::string dir, std::size_t budgetBytes)
-    : m_dir(std::move(dir)), m_budget(budgetBytes) {}
+RasterFiles::RasterFiles(std::string dir, std::size_t budgetBytes, Writes writes)
+    : m_dir(std::move(dir)), m_budget(budgetBytes), m_writes(writes) {}
+
+RasterFiles::~RasterFiles() {
+    writeQueued();
+}
 
 std::string RasterFiles::fileOf(std::string_view svg, int width, bool flipX, bool flipY) const {
     Header h = expected(svg, width, flipX, flipY);
@@ -78,6 +82,11 @@ SurfacePtr RasterFiles::load(std::string_view svg, int width, bool flipX, bool f
     if (!sameKey(h, expected(svg, width, flipX, flipY)) || h.width == 0 || h.height == 0 ||
         h.width > 16384 || h.height > 16384)
         return nullptr;
+    // Exactly a header and its pixels: anything longer or shorter is not a file
+    // this wrote whole.
+    std::error_code sizeError;
+    std::uintmax_t bytes = fs::file_size(fileOf(svg, width, flipX, flipY), sizeError);
+    if (sizeError || bytes != sizeof h + std::uintmax_t{h.width} * h.height * 4) return nullptr;
     SurfacePtr s = makeSurface(static_cast<int>(h.width), static_cast<int>(h.height));
     if (!s) return nullptr;
     auto rowBytes = static_cast<std::streamsize>(h.width) * 4;
@@ -92,6 +101,63 @@ SurfacePtr RasterFiles::load(std::string_view svg, int width, bool flipX, bool f
 void RasterFiles::save(std::string_view svg, int width, bool flipX, bool flipY,
                        const SDL_Surface& pixels) const {
     if (pixels.format->format != kPixelFormat || pixels.w <= 0 || pixels.h <= 0) return;
+    if (m_writes == Writes::Now) {
+        write(svg, width, flipX, flipY, {&pixels}, {pixels.h});
+        return;
+    }
+    // A copy: the cache frees its own once the texture is made.
+    SurfacePtr copy = makeSurface(pixels.w, pixels.h);
+    if (!copy) return;
+    for (int y = 0; y < pixels.h; ++y)
+        std::memcpy(row(copy.get(), y), row(&pixels, y), static_cast<std::size_t>(pixels.w) * 4);
+    std::vector<RasterRows> parts;
+    parts.push_back({std::move(copy), pixels.h});
+    std::lock_guard lock(m_queueLock);
+    m_queue.push_back({std::string(svg), width, flipX, flipY, std::move(parts)});
+}
+
+void RasterFiles::save(std::string_view svg, int width, bool flipX, bool flipY,
+                       std::vector<RasterRows> parts) const {
+    std::vector<const SDL_Surface*> surfaces;
+    std::vector<int> rows;
+    for (const RasterRows& p : parts) {
+        if (!p.pixels || p.pixels->format->BytesPerPixel != 4 || p.rows <= 0 ||
+            p.rows > p.pixels->h || p.pixels->w != parts.front().pixels->w)
+            return;
+        surfaces.push_back(p.pixels.get());
+        rows.push_back(p.rows);
+    }
+    if (parts.empty()) return;
+    if (m_writes == Writes::Now) {
+        write(svg, width, flipX, flipY, surfaces, rows);
+        return;
+    }
+    std::lock_guard lock(m_queueLock);
+    m_queue.push_back({std::string(svg), width, flipX, flipY, std::move(parts)});
+}
+
+void RasterFiles::writeQueued() {
+    std::vector<Queued> queue;
+    {
+        std::lock_guard lock(m_queueLock);
+        queue.swap(m_queue);
+    }
+    if (queue.empty()) return;
+    for (const Queued& q : queue) {
+        std::vector<const SDL_Surface*> surfaces;
+        std::vector<int> rows;
+        for (const RasterRows& p : q.parts) {
+            surfaces.push_back(p.pixels.get());
+            rows.push_back(p.rows);
+        }
+        write(q.svg, q.width, q.flipX, q.flipY, surfaces, rows);
+    }
+    trim();
+}
+
+void RasterFiles::write(std::string_view svg, int width, bool flipX, bool flipY,
+                        const std::vector<const SDL_Surface*>& parts,
+                        const std::vector<int>& rows) const {
     std::error_code ec;
     fs::create_directories(m_dir, ec);
     std::string path = fileOf(svg, width, flipX, flipY);
@@ -101,14 +167,25 @@ void RasterFiles::save(std::string_view svg, int width, bool flipX, bool flipY,
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         if (!out) return;
         Header h = expected(svg, width, flipX, flipY);
-        h.width = static_cast<std::uint32_t>(pixels.w);
-        h.height = static_cast<std::uint32_t>(pixels.h);
+        h.width = static_cast<std::uint32_t>(parts.front()->w);
+        for (int r : rows)
+            h.height += static_cast<std::uint32_t>(r);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        auto rowBytes = static_cast<std::streamsize>(pixels.w) * 4;
-        for (int y = 0; y < pixels.h; ++y)
-            out.write(static_cast<const char*>(pixels.pixels) +
-                          static_cast<std::ptrdiff_t>(y) * pixels.pitch,
-                      rowBytes);
+        auto rowBytes = static_cast<std::streamsize>(h.width) * 4;
+        std::vector<Uint32> line(h.width);
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            for (int y = 0; y < rows[k]; ++y) {
+                const SDL_Surface& p = *parts[k];
+                const auto* from =
+                    static_cast<const Uint8*>(p.pixels) + std::ptrdiff_t{y} * p.pitch;
+                if (p.format->format != kPixelFormat) {
+                    if (SDL_ConvertPixels(p.w, 1, p.format->format, from, p.pitch, kPixelFormat,
+                                          line.data(), p.w * 4) != 0)
+                        out.setstate(std::ios::failbit);
+                    from = reinterpret_cast<const Uint8*>(line.data());
+                }
+                out.write(reinterpret_cast<const char*>(from), rowBytes);
+            }
         if (!out) {
             out.close();
             fs::remove(part, ec);

@@ -9,7 +9,9 @@
 #include "engine/render/Dissolve.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Masks.h"
+#include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Presenter.h"
 #include "engine/render/RasterFiles.h"
 #include "engine/render/Resample.h"
 #include "engine/scene/Scene.h"
@@ -158,7 +160,9 @@ struct Renderer::Quad {
 Renderer::Renderer(SDL_Renderer* target, RenderOptions options)
     : m_target(target), m_options(std::move(options)), m_budget(m_options.cacheBytes),
       m_art(target, m_options.dataDir, &m_budget), m_text(target, m_options.fontFile, &m_budget),
-      m_effects(target, &m_budget) {}
+      m_effects(target, &m_budget) {
+    m_software = drawsIntoWindowSurface(target);
+}
 
 Renderer::~Renderer() = default;
 
@@ -180,6 +184,17 @@ void Renderer::draw(const Scene& scene) {
 }
 
 void Renderer::draw(const Scene& scene, const DrawList& list) {
+    drawFrame(scene, list, false);
+}
+
+bool Renderer::drawChanges(const Scene& scene, const DrawList& list) {
+    drawFrame(scene, list, true);
+    return !m_areas.empty();
+}
+
+void Renderer::drawFrame(const Scene& scene, const DrawList& list, bool onlyChanges) {
+    m_areas.clear();
+    m_drewWhole = false;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_target, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // A new scene or window size: what this frame does not draw is not coming
@@ -203,19 +218,29 @@ void Renderer::draw(const Scene& scene, const DrawList& list) {
     // What was parked beyond the design area stays unseen in the margin: the
     // world is cut at the design area's edge, as a 16:9 screen cuts it.
     world.clipOutside = ui.clipOutside = margin && scene.margin.clip;
+    using namespace std::chrono_literals;
+    if (m_coming.valid() && m_coming.wait_for(0s) == std::future_status::ready)
+        m_art.adopt(m_coming.get());
     if (fresh) {
         // Effect results are made for one size of one scene's pictures: none
         // of the last frame's will be drawn again, so they go before the new
         // ones are made rather than after (the window's peak memory).
         m_effects.clear();
-        m_art.prepare(wishesOf(list, world, ui));
+        std::vector<ArtCache::Wish> wishes = wishesOf(list, world, ui);
+        if (m_coming.valid() && m_comingFor == &scene)
+            std::erase_if(wishes, [](const auto& wish) { return wish.offScreen; });
+        m_art.prepare(wishes);
     }
     sharpenAfterZoom(fresh, list, world, ui);
     double seconds = scene.clock().now();
     m_design = box;
     if (fresh) m_edgeLines.clear();
-    m_areas = redrawAreas(scene, list, world, ui, fresh, margin, seconds);
+    m_areas = redrawAreas(scene, list, world, ui, fresh, margin, seconds, onlyChanges);
+    // Nothing drawn is no frame: the caches do not count it, so what a still
+    // screen shows is not dropped as unused while it stays on the screen.
+    if (m_areas.empty()) return;
     bool whole = m_recordAll;
+    m_drewWhole = whole;
     for (const PixelRect& area : m_areas) {
         beginArea(area, whole, bg);
         if (margin) drawMargin(scene, list, world, ui);
@@ -230,9 +255,16 @@ void Renderer::draw(const Scene& scene, const DrawList& list) {
     m_art.endFrame();
     m_text.endFrame();
     m_effects.endFrame();
+    if (m_edgeLines.size() > kEdgeLinesKept) m_edgeLines.dropUsedBefore(m_budget.frame());
     m_budget.endFrame(fresh);
     // A new scene's pictures were made on workers and what the last one drew is gone.
     if (fresh) giveBackFreedMemory();
+}
+
+std::size_t Renderer::cachedBytes() const {
+    std::size_t bytes = m_art.heldBytes() + m_text.heldBytes() + m_effects.heldBytes();
+    m_edgeLines.forEach([&](const EdgeArt& e) { bytes += pixelBytes(e.texture.get()); });
+    return bytes;
 }
 
 void Renderer::sharpenAfterZoom(bool fresh, const DrawList& list, const Layer& world,
@@ -324,14 +356,24 @@ std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer
 }
 
 ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int height,
-                                         const RenderOptions& options) {
+                                         const RenderOptions& options, const RasterFiles* files,
+                                         std::vector<ArtCache::Wish>* offScreen) {
     if (width <= 0 || height <= 0) return {};
     Layer world, ui;
     layersOf(scene, width, height, options.fit, world, ui);
-    std::optional<RasterFiles> files;
-    if (!options.rasterFolder.empty()) files.emplace(options.rasterFolder);
-    return ArtCache::rasteriseAhead(options.dataDir, wishesOf(collectDrawList(scene), world, ui),
-                                    files ? &*files : nullptr);
+    std::optional<RasterFiles> own;
+    if (!files && !options.rasterFolder.empty()) files = &own.emplace(options.rasterFolder);
+    std::vector<ArtCache::Wish> wishes = wishesOf(collectDrawList(scene), world, ui);
+    if (offScreen) {
+        auto later = std::stable_partition(wishes.begin(), wishes.end(),
+                                           [](const ArtCache::Wish& w) { return !w.offScreen; });
+        offScreen->assign(std::make_move_iterator(later), std::make_move_iterator(wishes.end()));
+        wishes.erase(later, wishes.end());
+    }
+    // All processors but one: nothing else is drawing yet, and the thread
+    // making the window's renderer is mostly waiting for the display.
+    return ArtCache::rasteriseAhead(options.dataDir, wishes, files,
+                                    std::max(1u, workerCount() - 1));
 }
 
 void Renderer::adopt(ArtCache::Ahead ahead) {
@@ -374,7 +416,7 @@ void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, 
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         Footprint* slot = i < slots.size() ? slots[i] : nullptr;
-        if (m_measuring && !(slot && slot->changed)) continue;
+        if (m_measuring && !(slot && slot->measure)) continue;
         m_record = m_recordAll || m_measuring ? slot : nullptr;
         const SceneObject& o = *item.object;
         const Layer at = base.at(o);
@@ -404,6 +446,7 @@ void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, 
             break;
         }
     }
+    m_record = nullptr; // what follows (the margin of the next area) is no item's
 }
 
 void Renderer::drawSprite(const DrawItem& item, const Layer& layer, double seconds,
@@ -501,6 +544,7 @@ void Renderer::drawQuadOrJelly(const DrawItem& item, const Map2D& toScreen, Vec2
     const Sprite& s = *item.object->sprite;
     if (s.jelly) {
         buildJelly(m_jelly, lo, s.size, 0, seconds, jellyPhase(*item.object));
+        if (m_software && drawJellyInStrips(toScreen, art, color)) return;
         m_vertices.clear();
         for (std::size_t i = 0; i < m_jelly.points.size(); ++i) {
             Vec2 p = toScreen.apply(m_jelly.points[i]);
@@ -647,17 +691,36 @@ void Renderer::drawFill(const DrawItem& item, const Layer& layer) {
     // Reveal whole pixel columns (rows) of the raster, so the shown part is
     // blitted pixel for pixel like any other picture.
     float share = amount;
+    float end = 0; // share of the picture's far end drawn at the end of the shown part
     if (q.art && q.art->width > 0 && q.art->height > 0) {
         auto n = static_cast<float>(f.horizontal ? q.art->width : q.art->height);
         share = std::round(amount * n) / n;
         if (share <= 0) return;
+        const float along = f.horizontal ? f.size.x : f.size.y;
+        if (f.end > 0 && along > 0)
+            end = std::min(std::round(f.end / along * n), std::floor(share * n / 2)) / n;
     }
-    if (f.horizontal) {
-        q.size.x *= share;
-        q.u1 = share;
+    emitFillPart(q, f.horizontal, 0, share - end, share - end > 0 && end > 0);
+    if (end > 0) emitFillPart(q, f.horizontal, 1 - end, 1, false, share - end);
+}
+
+void Renderer::emitFillPart(Quad q, bool horizontal, float from, float to, bool overlap, float at) {
+    // One column (row) more under the end piece, so that snapping both to whole
+    // pixels never opens a gap between them.
+    const float n = q.art ? static_cast<float>(horizontal ? q.art->width : q.art->height) : 0;
+    if (overlap && n > 0) to = std::min(1.0f, to + 1 / n);
+    if (horizontal) {
+        q.lo.x += q.size.x * at;
+        q.anchor = q.lo;
+        q.size.x *= to - from;
+        q.u0 = from;
+        q.u1 = to;
     } else {
-        q.size.y *= share;
-        q.v0 = 1 - share;
+        q.lo.y += q.size.y * at;
+        q.anchor = q.lo;
+        q.size.y *= to - from;
+        q.v0 = 1 - to;
+        q.v1 = 1 - from;
     }
     emit(q);
 }
@@ -780,6 +843,15 @@ void Renderer::geometry(const Art* art, SDL_Color color, const SDL_Vertex* verti
         if (!(std::abs(vertices[i].position.x) <= kMaxScreenCoordinate &&
               std::abs(vertices[i].position.y) <= kMaxScreenCoordinate))
             return;
+    // Corners land on the nearest half pixel: a move smaller than that is not
+    // seen, and so draws the same pixels and nothing again (a slow breath is
+    // drawn as it gains half a pixel, not at every frame).
+    m_placed.assign(vertices, vertices + count);
+    for (SDL_Vertex& v : m_placed) {
+        v.position.x = std::round(v.position.x * 2) / 2;
+        v.position.y = std::round(v.position.y * 2) / 2;
+    }
+    vertices = m_placed.data();
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (int i = 1; i < count; ++i) {
         x0 = std::min(x0, vertices[i].position.x);
@@ -788,7 +860,10 @@ void Renderer::geometry(const Art* art, SDL_Color color, const SDL_Vertex* verti
         y1 = std::max(y1, vertices[i].position.y);
     }
     PixelRect covers = pixelsAround(x0, y0, x1, y1).clippedTo({0, 0, m_width, m_height});
-    if (m_record) m_record->drawn.unite(covers);
+    if (m_record && !covers.empty()) {
+        m_record->drawn.unite(covers);
+        m_record->look = lookOf(m_record->look, art, color, vertices, count, indices, indexCount);
+    }
     // Nothing of it lands in the area being drawn (or it is only being measured).
     if (m_measuring || !covers.overlaps(m_clip)) return;
     SDL_Texture* texture = art ? art->texture : nullptr;

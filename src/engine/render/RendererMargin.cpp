@@ -92,33 +92,30 @@ void Renderer::extendEdges(const Art& art, SDL_FRect rect, const Layer& at) {
     const float perUnitY = static_cast<float>(art.height) / rect.h * at.pixelsPerUnitY;
     // A line a little inside each edge (an outline drawn along the picture's very
     // edge would otherwise become a band), softened over a third of a unit.
-    constexpr Edge kEdges[] = {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right};
     auto keyOf = [&](Edge edge) {
         return art.key + "#edge" + std::to_string(static_cast<int>(edge));
     };
-    // A zooming camera makes new lines every frame: the old ones go, but only
-    // here, before any is looked up, as the four drawn below must all stay.
-    std::size_t missing = 0;
-    for (Edge e : kEdges)
-        missing += m_edgeLines.count(keyOf(e)) == 0 ? 1 : 0;
-    if (missing > 0 && m_edgeLines.size() + missing > kEdgeLinesKept) m_edgeLines.clear();
     auto line = [&](Edge edge) -> const Art* {
         bool across = edge == Edge::Top || edge == Edge::Bottom;
         std::string key = keyOf(edge);
-        auto it = m_edgeLines.find(key);
-        if (it == m_edgeLines.end()) {
+        EdgeArt* found = m_edgeLines.find(key);
+        if (!found) {
             float inset = 0.06f * (across ? perUnitY : perUnitX);
             float radius = 0.33f * (across ? perUnitX : perUnitY);
             SurfacePtr s = edgeLine(pixels, edge, static_cast<int>(std::lround(inset)),
                                     std::max(1, static_cast<int>(std::lround(radius))));
             EdgeArt e;
+            std::size_t bytes = 0;
             if (s) {
                 e.texture = upload(m_target, s.get());
                 e.art = {e.texture.get(), s->w, s->h, key, false, isOpaque(s.get())};
+                bytes = pixelBytes(s.get()); // the texture's: the line goes now
             }
-            it = m_edgeLines.emplace(std::move(key), std::move(e)).first;
+            // The budget never drops what this frame has drawn, so the lines
+            // made before this one stay valid until the frame ends.
+            found = &m_edgeLines.insert(key, std::move(e), bytes);
         }
-        return it->second.texture ? &it->second.art : nullptr;
+        return found->texture ? &found->art : nullptr;
     };
     const Art* top = line(Edge::Top);
     const Art* bottom = line(Edge::Bottom);

@@ -1,6 +1,7 @@
 // The Renderer's drawing of only what changed: each item's signature and the
 // pixels it covered are kept from frame to frame; a frame draws again the old
 // and new boxes of the items that changed, came or went, and nothing else.
+#include "engine/render/ArtCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace pk {
 namespace {
@@ -37,15 +40,41 @@ std::uint64_t keyOf(const DrawItem& item, int layer) {
 
 } // namespace
 
+std::uint64_t Renderer::lookOf(std::uint64_t seed, const Art* art, SDL_Color color,
+                               const SDL_Vertex* vertices, int count, const int* indices,
+                               int indexCount) {
+    // The picture by its name: a texture's address may come back for another one.
+    std::uint64_t h = mixed(seed, art ? std::hash<std::string>{}(art->key) : 0);
+    std::uint32_t rgba = 0;
+    std::memcpy(&rgba, &color, sizeof rgba);
+    h = mixed(mixed(h, rgba), static_cast<std::uint64_t>(count));
+    // The corners as drawn (on half pixels, see geometry()).
+    static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
+    const std::size_t words = static_cast<std::size_t>(count) * sizeof(SDL_Vertex) / 4;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes + i * 4, sizeof word);
+        h = mixed(h, word);
+    }
+    for (int i = 0; i < indexCount; ++i)
+        h = mixed(h, static_cast<std::uint32_t>(indices[i]));
+    return h;
+}
+
 std::vector<PixelRect> Renderer::redrawAreas(const Scene& scene, const DrawList& list,
                                              const Layer& world, const Layer& ui, bool fresh,
-                                             bool margin, double seconds) {
+                                             bool margin, double seconds, bool onlyChanges) {
     const PixelRect screen{0, 0, m_width, m_height};
     // Where the layers land (the camera, anchors' shifts follow from it): when
     // that moves, everything does.
     std::uint64_t frameKey = mixed(mixed(1469598103934665603ull, world.toScreen), ui.toScreen);
     frameKey = mixed(frameKey, (world.clipOutside ? 1u : 0u) | (margin ? 2u : 0u));
-    bool whole = !m_options.redrawChangesOnly || !m_drawnBefore || fresh || frameKey != m_frameKey;
+    // A target that does not keep its pixels is drawn whole, but only when
+    // something changed if the caller asks for changes only.
+    const bool keepsPixels = m_options.redrawChangesOnly;
+    bool whole =
+        (!keepsPixels && !onlyChanges) || !m_drawnBefore || fresh || frameKey != m_frameKey;
     m_frameKey = frameKey;
     m_drawnBefore = true;
 
@@ -62,27 +91,26 @@ std::vector<PixelRect> Renderer::redrawAreas(const Scene& scene, const DrawList&
             std::uint64_t key = keyOf(item, layer);
             // What an item is drawn over counts too: two that swap places change.
             std::uint64_t signature = mixed(itemSignature(item, seconds), before);
-            before = key;
             auto [slot, added] = m_nextFootprints.try_emplace(key);
             if (!added) whole = true; // one object drawn twice alike: not told apart
             Footprint& f = slot->second;
             f.signature = signature;
+            // A mask draws nothing of its own: it looks as its signature says.
+            f.seed = item.kind == DrawItem::Kind::Mask ? signature
+                                                       : mixed(1469598103934665603ull, before);
+            before = key;
             auto old = m_footprints.find(key);
-            f.changed = old == m_footprints.end() || old->second.signature != signature;
-            if (old != m_footprints.end()) {
-                f.drawn = old->second.drawn;
+            f.known = old != m_footprints.end();
+            if (f.known) {
+                f.drawn = f.drawnBefore = old->second.drawn;
+                f.look = f.lookBefore = old->second.look;
+                f.measure = old->second.signature != signature;
                 m_footprints.erase(old);
+            } else {
+                f.measure = true;
             }
+            f.changed = false;
             slots[i] = &f;
-            if (!f.changed) continue;
-            // A mask cuts pictures it does not draw; a background carried on
-            // into the margin is drawn there too.
-            if (item.kind == DrawItem::Kind::Mask ||
-                (margin && std::find(extended.begin(), extended.end(), item.object->name()) !=
-                               extended.end()))
-                whole = true;
-            areas.push_back(f.drawn);
-            f.drawn = {};
         }
     }
     for (const auto& [key, gone] : m_footprints)
@@ -90,27 +118,57 @@ std::vector<PixelRect> Renderer::redrawAreas(const Scene& scene, const DrawList&
     m_footprints.swap(m_nextFootprints);
 
     if (!whole) {
-        // Where the changed items land now: measured by drawing them without pixels.
+        // How the items whose signature changed look now, and where they land:
+        // measured by drawing them without pixels.
+        for (const std::vector<Footprint*>& slots : m_slots)
+            for (Footprint* f : slots)
+                if (f->measure) {
+                    f->drawn = {};
+                    f->look = f->seed;
+                }
         m_measuring = true;
         drawLayer(list.world, world, seconds, 0);
         drawLayer(list.ui, ui, seconds, 1);
         m_measuring = false;
         m_record = nullptr;
-        for (const std::vector<Footprint*>& slots : m_slots)
-            for (const Footprint* f : slots)
-                if (f->changed) areas.push_back(f->drawn);
+        for (int layer = 0; layer < 2; ++layer) {
+            const std::vector<DrawItem>& items = layer == 0 ? list.world : list.ui;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                Footprint& f = *m_slots[layer][i];
+                f.changed = f.measure && (!f.known || f.look != f.lookBefore);
+                if (!f.changed) continue;
+                // A mask cuts pictures it does not draw; a background carried on
+                // into the margin is drawn there too.
+                const DrawItem& item = items[i];
+                if (item.kind == DrawItem::Kind::Mask ||
+                    (margin && std::find(extended.begin(), extended.end(), item.object->name()) !=
+                                   extended.end()))
+                    whole = true;
+                areas.push_back(f.drawnBefore);
+                areas.push_back(f.drawn);
+            }
+        }
+    }
+    if (!whole) {
         for (PixelRect& a : areas)
             a = a.clippedTo(screen);
         areas = mergeRects(std::move(areas), kMostAreas);
-        long long changed = 0;
-        for (const PixelRect& a : areas)
-            changed += a.area();
-        if (static_cast<double>(changed) <= kWholeShare * static_cast<double>(screen.area()))
-            return areas;
+        // A target that does not keep its pixels is drawn whole when anything changed.
+        if (areas.empty() || !keepsPixels) {
+            if (areas.empty()) return areas;
+        } else {
+            long long changed = 0;
+            for (const PixelRect& a : areas)
+                changed += a.area();
+            if (static_cast<double>(changed) <= kWholeShare * static_cast<double>(screen.area()))
+                return areas;
+        }
     }
-    // Drawn whole: every item's footprint is recorded as it is drawn.
-    for (auto& [key, f] : m_footprints)
+    // Drawn whole: every item's footprint and look are recorded as it is drawn.
+    for (auto& [key, f] : m_footprints) {
         f.drawn = {};
+        f.look = f.seed;
+    }
     m_recordAll = true;
     return {screen};
 }

@@ -111,9 +111,7 @@ const Art* TextCache::text(const std::string& text, int pixelSize, SDL_Color col
         }
     }
     // The texture and the copy kept in memory.
-    std::size_t bytes = e.pixels ? 2 * static_cast<std::size_t>(e.pixels->w) *
-                                       static_cast<std::size_t>(e.pixels->h) * 4
-                                 : 0;
+    std::size_t bytes = 2 * pixelBytes(e.pixels.get());
     Entry& stored = m_entries.insert(key, std::move(e), bytes);
     return stored.art.texture ? &stored.art : nullptr;
 }
@@ -121,6 +119,13 @@ const Art* TextCache::text(const std::string& text, int pixelSize, SDL_Color col
 SDL_Surface* TextCache::pixels(const Art& art) {
     Entry* e = m_entries.find(art.key);
     return e ? e->pixels.get() : nullptr;
+}
+
+std::size_t TextCache::heldBytes() const {
+    std::size_t bytes = 0;
+    m_entries.forEach(
+        [&](const Entry& e) { bytes += pixelBytes(e.texture.get()) + pixelBytes(e.pixels.get()); });
+    return bytes;
 }
 
 void TextCache::endFrame() {

@@ -41,6 +41,8 @@ public:
     /// The same size as text() would draw it at, without rendering it.
     static int pixelSizeFor(float pixels);
     bool hasFont() const { return m_fonts && m_fonts->ok(); }
+    /// The bytes its textures and kept pixels take, as SDL holds them (tests).
+    std::size_t heldBytes() const;
 
     void endFrame();
     void clear() { m_entries.clear(); }

@@ -73,6 +73,9 @@ struct FillImage {
     bool visible = true;
     Color color;
     bool horizontal = true; ///< fills from the left; false: from the bottom
+    /// Units of the picture's far end drawn at the end of the revealed part, so
+    /// a rounded bar ends rounded at any amount; 0: the picture is cut straight.
+    float end = 0;
 };
 
 /// A toolkit button: a press and release on the object call `method` on the

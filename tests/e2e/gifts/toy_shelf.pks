@@ -38,14 +38,20 @@ expect enabled shelfToy4
 expect not visible shelfToy1
 expect not overlap
 
-# Pressed: its own sound and a wiggle that plays out after the finger is up.
-press shelfToy4
+# Pressed: its own sound as the finger lands, a wiggle and a squish that play
+# out after the finger is up; the chests still wait for their own press.
+down shelfToy4
+expect answered spin1_s
+up
 expect sound shelfToy4
 wait 0.1
 expect not rot shelfToy4 0 1
+expect not scale shelfToy4 0.36 0.36 0.005
 wait 1
 expect rot shelfToy4 0 0.01
+expect scale shelfToy4 0.36 0.36 0.0001
 expect scene GiftScene
+expect enabled chest2
 
 # Three more chests: a second teddy adds to the first.
 press chest2

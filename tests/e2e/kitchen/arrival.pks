@@ -9,6 +9,8 @@ press yesBtn
 expect not enabled yesBtn
 expect not enabled noBtn
 expect pos PlayDialogue -9.5 0
+# Parked beside the view it is hidden too: a 21:9 phone shows that far out.
+expect not visible PlayDialogue|yesBtn|noBtn
 expect not offered flour
 until pos board -0.924 -1.7 2
 expect not pos spice3 1.842 2.713

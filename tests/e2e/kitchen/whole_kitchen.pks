@@ -15,6 +15,8 @@ drag flour yeastRect
 expect not offered flour
 until scale flourLayer 1 1 10
 until offered yeast 10
+# The cheer sparkles over the bowl the flour went into, not where the camera looks.
+expect pos task_p -1.94 2.35
 frames 1
 expect pos flour -3.2 1.9
 expect order flour 4
@@ -42,6 +44,8 @@ until offered tableNapkin 15
 frames 1
 expect order waterJug 7
 expect order water 8
+# Half the jug went into the dough.
+expect scale water 1 0.5
 expect field soundCount = 6
 # The napkin covers the bowl at once; the camera zooms out and the clock runs.
 drag tableNapkin yeastRect
@@ -102,6 +106,8 @@ expect scale doughMixture7 0.85 0.85
 expect pos doughBowl -2.6 -1.5
 expect rot doughBowl 0
 expect order doughBowlFront 43
+# The sparkles burst on the board, where the dough landed.
+expect pos task_p -0.924 -1.7
 expect field soundCount = 3
 # The pin rolls the dough flat; the round base leaves and the bowl is offered again.
 drag rollingPin board
@@ -317,6 +323,9 @@ expect pos waterJug -0.944 2.089
 expect scale waterJug 1 1
 expect order waterJug 7
 expect sound cooking1_s
+# The rest of the water went into the pan: the jug is empty.
+expect scale water 1 0
+expect pos task_p 3.137 2.598
 # Row 26: the three spices, one after the other.
 drag spice1 pan
 until offered spice2 20
@@ -395,6 +404,15 @@ expect scale mixerOnBtn 1 1
 expect timescale 1
 wait 1.5
 expect timescale 1
+# The chef touched for fun giggles in that frame and squishes; the next
+# button still waits for its own press.
+press Body
+expect answered giggle_s
+wait 0.1
+expect not scale Body 0.7 0.7 0.005
+until scale Body 0.7 0.7 0.0001 1
+expect scene CreatingElements
+expect enabled nextBtn
 # Row 30: the next button leaves for the map and clears the kitchen's progress.
 press nextBtn
 until scene MapScene 2
@@ -430,5 +448,7 @@ frames 1
 drag waterJug yeastRect
 until scale waterLayer 1 1 10
 until offered tableNapkin 15
+# A new visit brings a full jug: half of it has gone into the dough again.
+expect scale water 1 0.5
 expect scale oilPanLayer 0 0
 expect errors = 0

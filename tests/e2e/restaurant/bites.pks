@@ -8,8 +8,9 @@ include steps.inc
 # One customer served; the bites of whatever shape it ordered; the coins tapped.
 def eat_and_pay
   call serve
-  # The meal: the bites appear one every half second.
+  # The meal: the bites appear one every half second; the empty tray has gone.
   until visible eatMask1 2
+  expect not visible woodenPlate
   if field pizzaShape = heart
     until visible eatMask8 4
     wait 0.6
@@ -28,6 +29,8 @@ def eat_and_pay
   call after_meal
   expect not visible eatMask1
   press coinsBtn
+  # Back at the station the tray waits for the next pizza.
+  until visible woodenPlate 2
 end
 
 scene ServingScene

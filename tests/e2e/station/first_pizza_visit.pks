@@ -20,6 +20,8 @@ else
   end
 end
 until pos referencePopUp 0 0 2
+# The tapped order's cheer sparkled at the station the view went to.
+expect pos task_p -15 0.6
 
 # The reference picture closes; the ketchup is offered.
 press refCloseBtn
@@ -143,6 +145,8 @@ expect field timePass = true
 # Out of the oven, pulsing, and dragged into the customer's mouth.
 until offered circlePizza|kittyPizza|heartPizza|starPizza 5
 expect pulsing circlePizza|kittyPizza|heartPizza|starPizza
+# Its cheer sparkled over it on the counter, not in the middle of the room.
+expect pos task_p -1.8 -1.5
 frames 1 # its drag starts working a frame after it is added
 drag circlePizza|kittyPizza|heartPizza|starPizza eatingRect 0.5
 expect field timePass = false

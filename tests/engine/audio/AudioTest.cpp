@@ -80,12 +80,13 @@ struct Call {
     std::string what;
     VoiceId id = 0;
     float value = 0; ///< start position, gain or paused flag
+    float gain = 0;  ///< a start's gain
 };
 class RecordingOutput : public AudioOutput {
 public:
     explicit RecordingOutput(std::vector<Call>& calls) : m_calls(calls) {}
-    void start(VoiceId id, const std::string&, float from, bool, float) override {
-        m_calls.push_back({"start", id, from});
+    void start(VoiceId id, const std::string&, float from, bool, float gain) override {
+        m_calls.push_back({"start", id, from, gain});
     }
     void halt(VoiceId id) override { m_calls.push_back({"halt", id, 0}); }
     void setPaused(VoiceId id, bool p) override { m_calls.push_back({"pause", id, float(p)}); }
@@ -342,9 +343,11 @@ TEST_F(Sounds, TakingASoundFromAnObjectWithoutOneNamesIt) {
 // --- The mix -------------------------------------------------------------------------
 
 // Voice lines ("say*"; "sayFirst*" outranks the others, "sayNow*" gives up after
-// 0.5 s), music ("tune") and effects, as the game tells them apart.
+// 0.5 s, "saySoft*" sits 6 dB under the others), music ("tune") and effects, as
+// the game tells them apart.
 SoundKind kindForTests(const std::string& clip) {
     if (clip.rfind("sayFirst", 0) == 0) return {SoundGroup::Voice, 1, -1};
+    if (clip.rfind("saySoft", 0) == 0) return {SoundGroup::Voice, 0, -1, -6};
     if (clip.rfind("sayNow", 0) == 0) return {SoundGroup::Voice, 0, 0.5f};
     if (clip.rfind("say", 0) == 0) return {SoundGroup::Voice, 0, -1};
     if (clip == "tune") return {SoundGroup::Music, 0, -1};
@@ -355,7 +358,7 @@ class Voices : public Sounds {
 protected:
     Voices() {
         audio->setClassifier(&kindForTests);
-        for (const char* name : {"say", "sayFirst", "sayNow"})
+        for (const char* name : {"say", "sayFirst", "sayNow", "saySoft"})
             fs::copy_file(clips.dir / "half.wav", clips.dir / (std::string(name) + ".wav"));
         fs::copy_file(clips.dir / "one.wav", clips.dir / "tune.wav");
     }
@@ -424,6 +427,33 @@ TEST_F(Voices, MusicAndEffectsDuckUnderAVoiceLineAndComeBack) {
     frames(1);
     EXPECT_FLOAT_EQ(lastGain(), full * 0.5f) << "the grown-ups' music volume";
     (void)music;
+}
+
+TEST_F(Voices, AKindsOwnLevelHoldsUnderItsGroupThroughVolumesAndOneShots) {
+    auto startGain = [&] {
+        auto it = std::find_if(calls.rbegin(), calls.rend(),
+                               [](const Call& c) { return c.what == "start"; });
+        return it == calls.rend() ? -1 : it->gain;
+    };
+    const float under = std::pow(10.0f, -6.0f / 20);
+    SceneObject& cheer = source("cheer", "say");
+    SceneObject& sentence = source("sentence", "saySoft");
+    audio->play(cheer);
+    frames(1);
+    const float full = startGain();
+    ASSERT_GT(full, 0);
+    frames(40); // the cheer is over
+    audio->play(sentence);
+    frames(1);
+    EXPECT_NEAR(startGain(), full * under, 1e-5f);
+    audio->setGroupVolume(SoundGroup::Voice, 0.5f);
+    frames(1);
+    EXPECT_NEAR(lastGain(), full * under * 0.5f, 1e-5f) << "the grown-ups' volume on top";
+    frames(40);
+    audio->setGroupVolume(SoundGroup::Voice, 1);
+    audio->playOneShot(sentence);
+    frames(1);
+    EXPECT_NEAR(startGain(), full * under, 1e-5f) << "a one-shot of the kind as well";
 }
 
 TEST_F(Voices, ATouchNothingElseAnswersGetsTheTouchSoundOnce) {

@@ -3,6 +3,7 @@
 #include "engine/render/Dissolve.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <cmath>
 
 namespace pk {
@@ -210,6 +211,38 @@ TEST_F(Effects, JellyWobblesThePictureButNotTheTransform) {
     o.sprite->jelly = false;
     draw();
     EXPECT_NEAR(topRow(), 65, 1);
+}
+
+// A picture's wobble on the software back end is drawn as strips of its rows:
+// none may be left out or stretched past the others, whatever the moment.
+TEST_F(Effects, AJellyPictureWobblesWholeWithNoRowMissing) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    SceneObject& o = picture("jelly", halves, {0, -3, 0}, {4, 4}); // 100 x 100 px on y 65..165
+    o.sprite->pivot = {0.5f, 0};
+    o.sprite->jelly = true;
+    auto rowsOf = [&](int x, Color c) { // first and last row of `c` in column x, and any gap
+        int first = -1, last = -1, gaps = 0;
+        for (int y = 0; y < kHeight; ++y)
+            if (near(canvas.pixel(x, y), c)) {
+                if (first < 0) first = y;
+                if (last >= 0 && y > last + 1) ++gaps;
+                last = y;
+            }
+        return std::array<int, 3>{first, last, gaps};
+    };
+    int minTop = kHeight, maxTop = -1;
+    for (int i = 0; i < 12; ++i) {
+        frames(2);
+        draw();
+        auto left = rowsOf(140, kRed), right = rowsOf(180, kBlue);
+        EXPECT_EQ(left[2], 0) << "a gap in the red half at frame " << i;
+        EXPECT_EQ(right[2], 0) << "a gap in the blue half at frame " << i;
+        EXPECT_NEAR(left[1], 164, 1) << "the bottom stays on the table";
+        EXPECT_NEAR(left[0], right[0], 1) << "both halves rise alike";
+        minTop = std::min(minTop, left[0]);
+        maxTop = std::max(maxTop, left[0]);
+    }
+    EXPECT_GE(maxTop - minTop, 3) << "the top goes up and down";
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "engine/render/RasterFiles.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace pk {
 namespace {
@@ -63,17 +65,97 @@ TEST_F(KeptRasters, ADamagedFileIsAMissAndIsWrittenAgain) {
     kept.save("<svg/>", 16, false, false, *made);
     std::vector<fs::path> written = files(folder());
     ASSERT_EQ(written.size(), 1u);
-    for (std::uintmax_t cut : {std::uintmax_t{0}, std::uintmax_t{12}, std::uintmax_t{500}}) {
-        SCOPED_TRACE(cut);
-        kept.save("<svg/>", 16, false, false, *made);
-        fs::resize_file(written[0], cut);
-        EXPECT_FALSE(kept.load("<svg/>", 16, false, false));
+    std::string whole;
+    {
+        std::ifstream in(written[0], std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::ofstream(written[0], std::ios::binary)
-        << "PKRASTR1 but then nonsense, long enough to read";
-    EXPECT_FALSE(kept.load("<svg/>", 16, false, false));
-    kept.save("<svg/>", 16, false, false, *made);
-    ASSERT_TRUE(kept.load("<svg/>", 16, false, false));
+    constexpr std::size_t kHeader = 8 + 8 + 4 * 6; // magic, text hash, six numbers
+    ASSERT_EQ(whole.size(), kHeader + 16 * 16 * 4);
+    auto with = [&](std::size_t at, std::string bytes) {
+        std::string s = whole;
+        s.replace(at, bytes.size(), bytes);
+        return s;
+    };
+    auto number = [](std::uint32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"cut inside the header", whole.substr(0, 12)},
+        {"only the header", whole.substr(0, kHeader)},
+        {"cut inside the pixels", whole.substr(0, 500)},
+        {"a row short", whole.substr(0, whole.size() - 16 * 4)},
+        {"longer than its pixels", whole + "more"},
+        {"an older format", with(0, "PKRASTR0")},
+        {"another program's file", with(0, "\x89PNG\r\n\x1a\n")},
+        {"another picture's text", with(8, "12345678")},
+        {"no width", with(24, number(0))},
+        {"a width beyond any texture", with(24, number(100000))},
+        {"the height doubled", with(28, number(32))},
+        {"another SDL_image", with(36, number(1))},
+        {"nonsense after the magic", "PKRASTR1 but then nonsense, long enough to read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(written[0], std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_FALSE(kept.load("<svg/>", 16, false, false));
+        kept.save("<svg/>", 16, false, false, *made);
+        SurfacePtr back = kept.load("<svg/>", 16, false, false);
+        ASSERT_TRUE(back) << "written again";
+        EXPECT_TRUE(same(*back, *made));
+    }
+}
+
+TEST_F(KeptRasters, QueuedRastersAreWrittenOnlyWhenAskedOrAtTheLatestWhenDropped) {
+    SurfacePtr made = squares(20, 10);
+    {
+        RasterFiles kept(folder(), RasterFiles::kDefaultBytes, RasterFiles::Writes::Queued);
+        kept.save("<svg q/>", 20, false, false, *made);
+        kept.save("<svg r/>", 20, true, false, *made);
+        made.reset(); // the cache frees its pixels once their texture is made
+        EXPECT_FALSE(fs::exists(folder())) << "nothing written before the first frame";
+        EXPECT_FALSE(kept.load("<svg q/>", 20, false, false));
+        kept.writeQueued();
+        EXPECT_EQ(files(folder()).size(), 2u);
+        SurfacePtr back = kept.load("<svg q/>", 20, false, false);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(same(*back, *squares(20, 10))) << "its own copy, not the freed pixels";
+        kept.save("<svg s/>", 20, false, false, *squares(20, 10));
+    }
+    EXPECT_TRUE(RasterFiles(folder()).load("<svg s/>", 20, false, false))
+        << "written on the way out";
+}
+
+TEST_F(KeptRasters, ARasterKeptInPartsComesBackWhole) {
+    SurfacePtr made = squares(24, 13);
+    // Parts as strips are rasterised: each a row taller than its own rows.
+    auto parts = [&] {
+        std::vector<RasterRows> out;
+        for (auto [first, rows] : {std::pair{0, 5}, std::pair{5, 4}, std::pair{9, 4}}) {
+            SurfacePtr p = makeSurface(24, rows + 1);
+            for (int y = 0; y < rows + 1 && first + y < 13; ++y)
+                std::memcpy(row(p.get(), y), row(made.get(), first + y), 24 * 4);
+            out.push_back({std::move(p), rows});
+        }
+        return out;
+    };
+    for (RasterFiles::Writes writes : {RasterFiles::Writes::Now, RasterFiles::Writes::Queued}) {
+        fs::remove_all(folder());
+        RasterFiles kept(folder(), RasterFiles::kDefaultBytes, writes);
+        kept.save("<svg p/>", 24, false, false, parts());
+        kept.writeQueued();
+        SurfacePtr back = kept.load("<svg p/>", 24, false, false);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(same(*back, *made));
+    }
+    std::vector<RasterRows> uneven = parts();
+    uneven[1].pixels = makeSurface(23, 5);
+    RasterFiles kept(folder());
+    kept.save("<svg u/>", 24, false, false, std::move(uneven));
+    EXPECT_FALSE(kept.load("<svg u/>", 24, false, false)) << "parts of two widths are not kept";
 }
 
 TEST_F(KeptRasters, TheFolderStaysWithinItsBudgetDroppingTheOldestFirst) {

@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 
 #include <functional>
@@ -131,6 +132,65 @@ TEST_F(Redraw, AnInvalidatedTargetIsDrawnWhole) {
     renderer->invalidate();
     draw();
     EXPECT_EQ(drawnPixels(), kWidth * kHeight);
+}
+
+TEST_F(Redraw, AMoveTooSmallToSeeDrawsNothingUntilItAddsUp) {
+    draw();
+    // A tenth of a pixel a frame (25 px a unit), two pixels in all: drawn
+    // again only as it gains half a pixel, and always as drawing it whole would.
+    int drawn = 0;
+    for (int i = 1; i <= 20; ++i) {
+        small->setLocalPosition({-3 + 0.004f * static_cast<float>(i), 1, 0});
+        if (renderer->drawChanges(scene(), collectDrawList(scene()))) ++drawn;
+        EXPECT_LE(drawnPixels(), 17 * 15) << "frame " << i;
+        expectSameAsWhole("crept");
+    }
+    EXPECT_GE(drawn, 3);
+    EXPECT_LE(drawn, 5);
+}
+
+TEST_F(Redraw, ATargetThatKeepsNoPixelsIsDrawnWholeOnlyWhenSomethingShowsOtherwise) {
+    // A GPU's back buffer: what was drawn before is gone once presented.
+    Renderer gpu(whole.renderer(), options());
+    auto frame = [&] { return gpu.drawChanges(scene(), collectDrawList(scene())); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool drawn;
+    } cases[] = {
+        {"the first frame", [] {}, true},
+        {"still", [] {}, false},
+        {"a tenth of a pixel",
+         [&] {
+             small->setLocalPosition({-2.996f, 1, 0});
+         },
+         false},
+        {"five pixels",
+         [&] {
+             small->setLocalPosition({-2.8f, 1, 0});
+         },
+         true},
+        {"a text changes", [&] { label->textMesh->text = "Pasta!"; }, true},
+        {"still again", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(frame(), c.drawn) << c.name;
+        EXPECT_EQ(gpu.drewWhole(), c.drawn) << c.name;
+    }
+}
+
+TEST_F(Redraw, AJellyIsDrawnAtEveryStepOfItsWobbleAndNoMore) {
+    tinted->sprite->jelly = true;
+    draw();
+    int drawn = 0;
+    for (int i = 0; i < 60; ++i) { // a second at 60 frames a second
+        frames(1);
+        if (renderer->drawChanges(scene(), collectDrawList(scene()))) ++drawn;
+    }
+    EXPECT_GE(drawn, static_cast<int>(JellyMesh::kStepsPerSecond) - 1);
+    EXPECT_LE(drawn, static_cast<int>(JellyMesh::kStepsPerSecond) + 1);
+    expectSameAsWhole("wobbled");
 }
 
 TEST(RedrawAreas, OverlappingOnesMergeAndTooManyJoinTheNearest) {

@@ -8,6 +8,7 @@
 #include "engine/render/PngFile.h"
 
 #include <cmath>
+#include <future>
 
 namespace pk {
 namespace {
@@ -267,6 +268,55 @@ TEST_F(Drawing, FillImageRevealsFromTheLeftOrFromTheBottom) {
     EXPECT_TRUE(near(at({0, 2.5f}), kWhite)) << "amount 0 shows nothing";
 }
 
+// A bar whose far tenth is blue, the rest red (its "rounded end"), along x or y.
+constexpr const char* kBarAlongX =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100">)"
+    R"(<rect x="0" y="0" width="360" height="100" fill="#ff0000"/>)"
+    R"(<rect x="360" y="0" width="40" height="100" fill="#0000ff"/></svg>)";
+constexpr const char* kBarAlongY =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="400">)"
+    R"(<rect x="0" y="40" width="100" height="360" fill="#ff0000"/>)"
+    R"(<rect x="0" y="0" width="100" height="40" fill="#0000ff"/></svg>)";
+
+TEST_F(Drawing, FillImageWithAnEndDrawsThePicturesFarEndWhereTheShownPartEnds) {
+    struct Case {
+        const char* what;
+        float amount;
+        float end;
+        float bodyAt, endAt, pastAt; ///< distances from the filling side, units
+    };
+    // A 4-unit bar; its end piece is 0.4 long.
+    const Case cases[] = {
+        {"half: the body, then the end, then nothing", 0.5f, 0.4f, 1.0f, 1.8f, 2.3f},
+        {"whole: the picture as it is", 1, 0.4f, 2.0f, 3.8f, 4.3f},
+        {"shorter than two ends: the end still closes it", 0.15f, 0.4f, 0.15f, 0.45f, 0.8f},
+        {"no end: cut straight", 0.5f, 0, 1.8f, -1, 2.3f},
+    };
+    std::string alongX = art.write("barX.svg", kBarAlongX);
+    std::string alongY = art.write("barY.svg", kBarAlongY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& bar = scene().create("bar");
+        bar.setLocalPosition({-3, 1, 0}); // from x -5 to -1
+        bar.fillImage = FillImage{alongX, {4, 1}, c.amount, true, kWhite, true, c.end};
+        SceneObject& jar = scene().create("jar");
+        jar.setLocalPosition({3, 0, 0}); // from y -2 to 2
+        jar.fillImage = FillImage{alongY, {1, 4}, c.amount, true, kWhite, false, c.end};
+        draw();
+        EXPECT_TRUE(near(at({-5 + c.bodyAt, 1}), kRed)) << test::describe(at({-5 + c.bodyAt, 1}));
+        EXPECT_TRUE(near(at({3, -2 + c.bodyAt}), kRed));
+        if (c.endAt >= 0) {
+            EXPECT_TRUE(near(at({-5 + c.endAt, 1}), kBlue))
+                << test::describe(at({-5 + c.endAt, 1}));
+            EXPECT_TRUE(near(at({3, -2 + c.endAt}), kBlue));
+        }
+        EXPECT_TRUE(near(at({-5 + c.pastAt, 1}), kWhite));
+        EXPECT_TRUE(near(at({3, -2 + c.pastAt}), kWhite));
+        bar.setActive(false);
+        jar.setActive(false);
+    }
+}
+
 TEST_F(Drawing, ParticlesAreDrawnInTheWorldAtTheirOwnOrder) {
     SceneObject& table = rect("table", kBlue, {0, 0, 0}, {6, 4});
     table.sprite->order = 1;
@@ -400,6 +450,32 @@ TEST_F(Drawing, AFirstFrameRasterisedAheadIsDrawnWithoutRasterisingAgain) {
     for (int y = 0; y < kHeight; y += 7)
         for (int x = 0; x < kWidth; x += 7)
             ASSERT_TRUE(near(fresh.pixel(x, y), canvas.pixel(x, y), 0.005f)) << x << "," << y;
+}
+
+TEST_F(Drawing, WhatAFirstFrameHasOffTheScreenIsMadeAfterItAndNotTwice) {
+    std::string halves = art.write("halves.svg", test::kHalvesSvg);
+    std::string white = art.write("white.svg", test::kWhiteSvg);
+    picture("pic", halves, {-2, 0, 0});
+    SceneObject& away = picture("away", white, {30, 0, 0}); // beyond the window's right edge
+    picture("far", halves, {-30, 0, 0}, {3, 3});            // and its left edge
+    SoftwareCanvas fresh(kWidth, kHeight);
+    Renderer r(fresh.renderer(), options());
+    std::vector<ArtCache::Wish> later;
+    r.adopt(Renderer::rasteriseAhead(scene(), kWidth, kHeight, options(), nullptr, &later));
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0].image, white);
+    EXPECT_EQ(r.art().rasterisations(), 1) << "only what the first frame shows";
+    std::packaged_task<ArtCache::Ahead()> making(
+        [&] { return ArtCache::rasteriseAhead(options().dataDir, later); });
+    r.adoptLater(making.get_future(), scene());
+    r.draw(scene());
+    EXPECT_EQ(r.art().rasterisations(), 1) << "the first frame leaves it to the worker";
+    making();
+    r.draw(scene());
+    EXPECT_EQ(r.art().rasterisations(), 3) << "taken once made";
+    away.setLocalPosition({2, 0, 0});
+    r.draw(scene());
+    EXPECT_EQ(r.art().rasterisations(), 3) << "on the screen now, and not made again";
 }
 
 TEST_F(Drawing, ScreenshotPngHoldsTheDrawnFrame) {

@@ -101,6 +101,8 @@ void readFillImage(Load& load, Keys& k, SceneObject& o) {
     p->read("visible", f.visible);
     p->read("color", f.color);
     p->read("horizontal", f.horizontal);
+    const float along = f.horizontal ? f.size.x : f.size.y;
+    if (p->read("end", f.end)) inRange(*p, "end", f.end, 0.0f, along / 2);
     p->done();
     o.fillImage = f;
 }
