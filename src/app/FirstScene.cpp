@@ -13,7 +13,12 @@ FirstScene::FirstScene(Engine& engine, const std::string& name, const RenderOpti
                        int width, int height) {
     std::shared_future<Size> sized = m_size.get_future().share();
     if (width > 0 && height > 0) windowSize(width, height);
-    m_built = std::async(kStartupLaunch, [&engine, name, &drawing, sized] {
+    m_built = std::async(kStartupLaunch, [&engine, name, &drawing, sized, &ready = m_ready] {
+        // However building ends, take() stops waiting for rasters.
+        struct Close {
+            ReadyRasters& ready;
+            ~Close() { ready.close(); }
+        } closing{ready};
         Built b;
         b.scene = engine.loader().load(name, engine.clock());
         Size size = sized.get();
@@ -25,8 +30,9 @@ FirstScene::FirstScene(Engine& engine, const std::string& name, const RenderOpti
         // made after it.
         bool threads = kStartupLaunch == std::launch::async;
         if (size.width > 0)
-            b.art = Renderer::rasteriseAhead(*b.scene, size.width, size.height, drawing,
-                                             b.kept.get(), threads ? &b.later : nullptr);
+            b.art =
+                Renderer::rasteriseAhead(*b.scene, size.width, size.height, drawing, b.kept.get(),
+                                         threads ? &b.later : nullptr, threads ? &ready : nullptr);
         return b;
     });
 }
@@ -42,7 +48,13 @@ void FirstScene::windowSize(int width, int height) {
     m_size.set_value({width, height});
 }
 
-FirstScene::Built FirstScene::take() {
+FirstScene::Built
+FirstScene::take(const std::function<void(const std::string& key, SDL_Surface* pixels)>& ready) {
+    using namespace std::chrono_literals;
+    // (Deferred, in a page, the building runs inside get() and hands nothing over.)
+    while (kStartupLaunch == std::launch::async && !m_ready.closed())
+        for (const ReadyRasters::Ready& r : m_ready.take(50ms))
+            ready(r.key, r.pixels);
     return m_built.get();
 }
 

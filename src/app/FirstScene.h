@@ -9,7 +9,11 @@
 
 #include "engine/render/ArtCache.h"
 #include "engine/render/RasterFiles.h"
+#include "engine/render/ReadyRasters.h"
 
+#include <SDL.h>
+
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -46,7 +50,9 @@ public:
     /// The window's size, when it was not given at the start; else nothing.
     void windowSize(int width, int height);
     /// The scene and its first frame's pictures; throws what building threw.
-    Built take();
+    /// Meanwhile each raster done is handed to `ready` (on this thread), to
+    /// make its texture while the others are still being rasterised.
+    Built take(const std::function<void(const std::string& key, SDL_Surface* pixels)>& ready);
 
 private:
     struct Size {
@@ -54,6 +60,7 @@ private:
     };
     std::promise<Size> m_size;
     bool m_sizeGiven = false;
+    ReadyRasters m_ready; // before m_built: the worker uses it until it ends
     std::future<Built> m_built;
 };
 

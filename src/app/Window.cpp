@@ -233,7 +233,9 @@ int runWindow(Engine& engine, const Options& options, const Settings& settings,
     std::vector<ArtCache::Wish> later;
     Renderer drawer(renderer.get(), drawing);
     try {
-        FirstScene::Built f = first.take();
+        FirstScene::Built f = first.take([&drawer](const std::string& key, SDL_Surface* pixels) {
+            drawer.uploadAhead(key, pixels);
+        });
         engine.setScene(std::move(f.scene));
         drawer.adopt(std::move(f.art));
         kept = std::move(f.kept);

@@ -8,13 +8,22 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+#include <thread>
+
 namespace pk {
+
+int allocatorArenaLimit() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u));
+}
 
 void limitAllocatorArenas() {
 #if defined(__GLIBC__)
-    // Two: the main thread's and one the workers share (more only add memory
-    // held per arena; the workers spend their time rasterising, not allocating).
-    mallopt(M_ARENA_MAX, 2);
+    // Few, as each holds on to what was freed in it: the main thread's and the
+    // workers', one for about every two processors so that a new scene's
+    // rasterising on every core does not queue at one arena's lock (nanosvg
+    // allocates all along). Two on a phone's few cores, at most eight.
+    mallopt(M_ARENA_MAX, allocatorArenaLimit());
     // Pictures (a few hundred KiB to tens of MiB each) straight from the system
     // and back to it when freed. Left to itself the allocator raises this bar
     // after each big free, and then keeps the pictures of every window size a

@@ -8,6 +8,8 @@ namespace pk {
 /// Few arenas for the whole process, so worker threads share them, and big
 /// blocks mapped on their own, so freeing them gives them back. Call once, early.
 void limitAllocatorArenas();
+/// How many arenas that is: one for about every two processors, from 2 to 8.
+int allocatorArenaLimit();
 
 /// Hands memory freed since to the system (after a scene's pictures are made).
 void giveBackFreedMemory();

@@ -11,11 +11,13 @@
 #include "engine/render/ParallelFor.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/RasterFiles.h"
+#include "engine/render/ReadyRasters.h"
 #include "engine/render/SvgStrips.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -195,7 +197,11 @@ ArtCache::Jobs ArtCache::plan(const std::vector<Wish>& wishes, int maxSide, Sour
 
 std::vector<SurfacePtr>
 ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
-                       std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files) {
+                       std::vector<Entry>& jobs, unsigned threads, const RasterFiles* files,
+                       ReadyRasters* ready) {
+    auto announce = [&](std::size_t i, const SurfacePtr& pixels) {
+        if (ready && pixels) ready->put(jobs[i].art.key, pixels.get());
+    };
     std::vector<SurfacePtr> done(jobs.size());
     if (files)
         parallelFor(
@@ -205,6 +211,7 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
                 done[i] = files->load(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY);
                 // Looked at here too, not on the thread that will upload it.
                 if (done[i]) e.art.opaque = isOpaque(done[i].get());
+                announce(i, done[i]);
             },
             threads);
     // What is left, in pieces: a big picture in strips, so that it is not one
@@ -243,25 +250,16 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
         if (files) files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, *done[i]);
         // Looked at here too, not on the thread that will upload it.
         e.art.opaque = isOpaque(done[i].get());
+        announce(i, done[i]);
     };
-    parallelFor(
-        pieces.size(),
-        [&](std::size_t n) {
-            const Piece& p = pieces[n];
-            if (p.strip >= 0)
-                strips[p.job]->run(p.strip);
-            else
-                drawWhole(p.job);
-        },
-        threads);
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
+    // A picture in strips is put together by the thread that made its last strip.
+    auto joinStrips = [&](std::size_t i) {
         Entry& e = jobs[i];
-        if (!strips[i]) continue;
         StripRaster& s = *strips[i];
         // A strip that failed: the picture is drawn whole, as ever.
         if (!s.made()) {
             drawWhole(i);
-            continue;
+            return;
         }
         e.art.opaque = s.opaque();
         done[i] = s.takeWhole();
@@ -272,7 +270,23 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
         } else if (files) {
             files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, s.takeStrips());
         }
-    }
+        announce(i, done[i]);
+    };
+    std::vector<std::atomic<int>> stripsLeft(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        stripsLeft[i] = strips[i] ? strips[i]->count() : 0;
+    parallelFor(
+        pieces.size(),
+        [&](std::size_t n) {
+            const Piece& p = pieces[n];
+            if (p.strip < 0) {
+                drawWhole(p.job);
+                return;
+            }
+            strips[p.job]->run(p.strip);
+            if (--stripsLeft[p.job] == 0) joinStrips(p.job);
+        },
+        threads);
     return done;
 }
 
@@ -306,7 +320,7 @@ void ArtCache::prepare(const std::vector<Wish>& wishes) {
 
 ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
                                          const std::vector<Wish>& wishes, const RasterFiles* files,
-                                         unsigned threads) {
+                                         unsigned threads, ReadyRasters* ready) {
     Ahead ahead;
     AssetCatalogue assets(dataDir);
     ahead.jobs = plan(
@@ -320,7 +334,7 @@ ArtCache::Ahead ArtCache::rasteriseAhead(const std::string& dataDir,
         [](const std::string&) { return false; });
     // Half the processors by default: the frames going on meanwhile must not starve.
     if (threads == 0) threads = std::max(1u, workerCount() / 2);
-    ahead.done = rasteriseAll(ahead.sources, ahead.jobs.entries, threads, files);
+    ahead.done = rasteriseAll(ahead.sources, ahead.jobs.entries, threads, files, ready);
     if (files) files->trim();
     return ahead;
 }
@@ -338,6 +352,15 @@ void ArtCache::adopt(Ahead ahead) {
         // (run after these were rasterised) moves things on and off the screen.
         store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i], true, true);
     }
+    m_madeAhead.clear(); // made for a picture that was not taken after all
+}
+
+void ArtCache::uploadAhead(const std::string& key, SDL_Surface* pixels) {
+    if (m_maxSide != kMaxSide || !pixels || m_entries.contains(key)) return;
+    TexturePtr t = upload(m_renderer, pixels);
+    if (!t) return; // made again as the frame draws it
+    ++m_textures;
+    m_madeAhead[key] = std::move(t);
 }
 
 // --- Entries: plain, disc and picture ---
@@ -430,6 +453,16 @@ const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opa
     e.art.height = pixels->h;
     e.keepPixels = keepPixels;
     std::size_t bytes = bytesOf(pixels.get());
+    if (auto made = m_madeAhead.find(key); made != m_madeAhead.end()) {
+        e.texture = std::move(made->second);
+        m_madeAhead.erase(made);
+        e.art.texture = e.texture.get();
+        // The texture and its copy in memory; the copy goes a frame late, as
+        // uploadNow's, unless it is to be kept.
+        e.pixels = std::move(pixels);
+        if (!keepPixels) m_dropPixels.push_back(key);
+        return m_entries.insert(key, std::move(e), 2 * bytes).art;
+    }
     if (later) {
         // Only the pixels for now: making textures is the one part of a scene's
         // start that cannot leave the main thread, so what is not on the

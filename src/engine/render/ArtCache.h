@@ -19,6 +19,7 @@
 namespace pk {
 
 class RasterFiles;
+class ReadyRasters;
 
 /// One raster, owned by the cache that made it. `key` names it uniquely.
 struct Art {
@@ -68,8 +69,13 @@ public:
     /// from `files` (which then keeps those it did not have). Blocks until
     /// done; call it on a worker. Pictures that fail are left to picture().
     /// On `threads` threads, or half the processors.
+    /// Each raster is handed to `ready` as soon as it is done (uploadAhead).
     static Ahead rasteriseAhead(const std::string& dataDir, const std::vector<Wish>& wishes,
-                                const RasterFiles* files = nullptr, unsigned threads = 0);
+                                const RasterFiles* files = nullptr, unsigned threads = 0,
+                                ReadyRasters* ready = nullptr);
+    /// Makes the texture of a raster rasteriseAhead handed over as ready, for
+    /// adopt() to take instead of making it as the first frame draws.
+    void uploadAhead(const std::string& key, SDL_Surface* pixels);
     /// Makes the textures of pictures rasterised ahead (here, on the calling
     /// thread), so that picture() and prepare() find them. None are taken when
     /// this renderer's textures may not be as big as rasteriseAhead assumed.
@@ -153,7 +159,8 @@ private:
     /// (through `files` when given), and notes which came out opaque.
     static std::vector<SurfacePtr>
     rasteriseAll(const std::unordered_map<std::string, Source>& sources, std::vector<Entry>& jobs,
-                 unsigned threads, const RasterFiles* files = nullptr);
+                 unsigned threads, const RasterFiles* files = nullptr,
+                 ReadyRasters* ready = nullptr);
     /// `opaqueKnown`: e.art.opaque already says whether the pixels are opaque;
     /// `later`: the texture is made when picture() is first asked for it.
     const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false, bool opaqueKnown = false,
@@ -185,6 +192,7 @@ private:
     int m_textures = 0;
     std::vector<std::string> m_dropPixels;      ///< textures made this frame from kept pixels
     std::vector<std::string> m_dropPixelsLater; ///< ... and in the frame before
+    std::unordered_map<std::string, TexturePtr> m_madeAhead; ///< by uploadAhead, for adopt
 };
 
 struct ArtCache::Ahead {

@@ -357,7 +357,8 @@ std::vector<ArtCache::Wish> Renderer::wishesOf(const DrawList& list, const Layer
 
 ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int height,
                                          const RenderOptions& options, const RasterFiles* files,
-                                         std::vector<ArtCache::Wish>* offScreen) {
+                                         std::vector<ArtCache::Wish>* offScreen,
+                                         ReadyRasters* ready) {
     if (width <= 0 || height <= 0) return {};
     Layer world, ui;
     layersOf(scene, width, height, options.fit, world, ui);
@@ -372,8 +373,8 @@ ArtCache::Ahead Renderer::rasteriseAhead(const Scene& scene, int width, int heig
     }
     // All processors but one: nothing else is drawing yet, and the thread
     // making the window's renderer is mostly waiting for the display.
-    return ArtCache::rasteriseAhead(options.dataDir, wishes, files,
-                                    std::max(1u, workerCount() - 1));
+    return ArtCache::rasteriseAhead(options.dataDir, wishes, files, std::max(1u, workerCount() - 1),
+                                    ready);
 }
 
 void Renderer::adopt(ArtCache::Ahead ahead) {

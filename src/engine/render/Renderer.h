@@ -88,10 +88,17 @@ public:
     /// Reads and keeps them through `files` when given, else in
     /// options.rasterFolder if any. With `offScreen`, the pictures the frame
     /// has off the screen are left there, to be made after it (adoptLater).
+    /// Each raster is handed to `ready` as it is done, for uploadAhead().
     static ArtCache::Ahead rasteriseAhead(const Scene& scene, int width, int height,
                                           const RenderOptions& options,
                                           const RasterFiles* files = nullptr,
-                                          std::vector<ArtCache::Wish>* offScreen = nullptr);
+                                          std::vector<ArtCache::Wish>* offScreen = nullptr,
+                                          ReadyRasters* ready = nullptr);
+    /// Makes the texture of a raster rasteriseAhead has handed to its
+    /// ReadyRasters (on this thread, while the others are still being made).
+    void uploadAhead(const std::string& key, SDL_Surface* pixels) {
+        m_art.uploadAhead(key, pixels);
+    }
     /// Takes pictures rasterised ahead, so the next draw need not make them.
     void adopt(ArtCache::Ahead ahead);
     /// Pictures being rasterised on a worker, taken by the first frame drawn

@@ -142,14 +142,24 @@ std::vector<SceneObject*> Scene::findByTag(std::string_view tag) const {
     return out;
 }
 
+namespace {
+
+// The first active object with a camera, depth first; asked several times a
+// frame, so the walk stops there instead of going over the rest of the scene.
+SceneObject* firstCamera(SceneObject& o) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.camera) return &o;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (SceneObject* found = firstCamera(o.child(i))) return found;
+    return nullptr;
+}
+
+} // namespace
+
 SceneObject* Scene::camera() const {
-    SceneObject* cam = nullptr;
-    forEach(
-        [&](SceneObject& o) {
-            if (!cam && o.camera) cam = &o;
-        },
-        true);
-    return cam;
+    for (const auto& root : m_roots)
+        if (SceneObject* found = firstCamera(*root)) return found;
+    return nullptr;
 }
 
 void Scene::indexRename(SceneObject& o, const std::string& oldName) {

@@ -18,7 +18,7 @@ TEST(Memory, TheAllocatorIsTunedWhereTheCLibraryIsGlibc) {
 #endif
 }
 
-TEST(Memory, WorkersShareTwoArenasAndBigBlocksGoBackWhenFreed) {
+TEST(Memory, WorkersShareAFewArenasAndBigBlocksGoBackWhenFreed) {
     // In a process of its own, built without the sanitizers, so that the C
     // library's allocator is the one looked at, from its first allocation.
     const test::Exit e = test::shell(std::string("'") + PK_ALLOCATOR_LIMITS + "' 2>&1");

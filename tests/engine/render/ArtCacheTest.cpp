@@ -1,6 +1,13 @@
 #include "RenderFixture.h"
 
 #include "engine/render/ArtCache.h"
+#include "engine/render/ReadyRasters.h"
+
+#include <chrono>
+#include <future>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace pk {
 namespace {
@@ -122,6 +129,60 @@ TEST_F(Rasters, PicturesRasterisedAheadAreTakenAsTheyAre) {
     EXPECT_EQ(cache.rasterisations(), taken) << "drawing found every picture made ahead";
     cache.picture("art/missing.svg", {50, 50}, false, false, "/gone");
     EXPECT_EQ(logs.errors, 1);
+}
+
+// The window's start: while the rest are still being rasterised on workers,
+// the main thread makes the textures of those already done; taking them then
+// makes no texture again, and drawing finds every picture as it is.
+TEST_F(Rasters, TexturesOfRastersHandedOverAsTheyAreDoneAreTakenWithoutMakingThemAgain) {
+    std::vector<ArtCache::Wish> wishes;
+    for (int i = 0; i < 5; ++i) {
+        std::string name = art.write("r" + std::to_string(i) + ".svg", test::kHalvesSvg);
+        wishes.push_back({name, {40.0f + 10 * static_cast<float>(i), 40}, i % 2 == 1, false});
+    }
+    // Big enough to be cut in strips, which the thread of its last strip puts together.
+    std::string big = art.write(
+        "big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" )"
+                   R"(viewBox="0 0 100 100"><rect width="50" height="100" fill="#ff0000"/>)"
+                   R"(<rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+    wishes.push_back({big, {700, 700}, false, false});
+
+    ReadyRasters ready;
+    auto making = std::async(std::launch::async, [&] {
+        ArtCache::Ahead made = ArtCache::rasteriseAhead(art.dir(), wishes, nullptr, 4, &ready);
+        ready.close();
+        return made;
+    });
+    std::set<std::string> handed;
+    while (!ready.closed())
+        for (const ReadyRasters::Ready& r : ready.take(std::chrono::milliseconds(50))) {
+            ASSERT_TRUE(r.pixels);
+            EXPECT_TRUE(handed.insert(r.key).second) << r.key << " handed over twice";
+            cache.uploadAhead(r.key, r.pixels);
+        }
+    ArtCache::Ahead ahead = making.get();
+    EXPECT_EQ(handed.size(), wishes.size()) << "every raster, the one in strips too";
+    const int made = cache.textures();
+    EXPECT_EQ(made, static_cast<int>(wishes.size()));
+    cache.adopt(std::move(ahead));
+
+    ArtCache serial{canvas.renderer(), art.dir()};
+    for (const ArtCache::Wish& w : wishes) {
+        SCOPED_TRACE(w.image);
+        const Art& a = cache.picture(w.image, w.pixels, w.flipX, w.flipY, "/a");
+        const Art& b = serial.picture(w.image, w.pixels, w.flipX, w.flipY, "/a");
+        EXPECT_TRUE(handed.contains(a.key));
+        EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_TRUE(a.texture && !a.broken);
+        SDL_Surface* px = cache.pixels(a);
+        ASSERT_TRUE(px);
+        const Uint32 left = static_cast<const Uint32*>(px->pixels)[0];
+        EXPECT_EQ(left, w.flipX ? 0xff0000ffu : 0xffff0000u) << "mirrored as asked";
+    }
+    EXPECT_EQ(cache.textures(), made) << "no texture made again as the pictures are drawn";
+    EXPECT_EQ(cache.rasterisations(), static_cast<int>(wishes.size())) << "nor any raster";
 }
 
 } // namespace
