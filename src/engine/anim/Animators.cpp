@@ -3,6 +3,8 @@
 
 #include "engine/anim/Animators.h"
 
+#include "engine/time/LoopSteps.h"
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -154,7 +156,8 @@ float clipTime(const Animator::State& s, float t) {
 // --- One animator over one frame ---
 class Runner {
 public:
-    Runner(SceneObject& o, Animator& a) : m_o(o), m_a(a) {}
+    /// `now`: the game clock at the end of this frame.
+    Runner(SceneObject& o, Animator& a, double now) : m_o(o), m_a(a), m_now(now) {}
 
     // Returns the event methods the clip passed this frame, in order.
     std::vector<std::string> advance(float dt) {
@@ -162,6 +165,7 @@ public:
         chooseState();
         const Animator::State* s = stateNamed(m_a, m_a.current);
         float before = m_a.stateTime;
+        if (before == 0) m_a.stateBegan = m_now - dt;
         m_a.stateTime += dt;
         m_a.fadeTime += dt;
         apply(s);
@@ -228,7 +232,15 @@ private:
     }
 
     void apply(const Animator::State* s) {
-        float time = s ? clipTime(*s, m_a.stateTime) : 0;
+        // A looping clip takes the pose of the clock's last loop step, so every
+        // looping thing on the screen changes in the same frames; a clip that
+        // plays once (a jump, a fall) keeps every frame's pose.
+        // (Counted from the clock, not from stateTime's sum of frames, so that
+        // between two steps the pose stays exactly as it is.)
+        float at = m_a.stateTime;
+        if (s && s->loop && m_a.stateBegan >= 0)
+            at = static_cast<float>(std::max(0.0, loopStep(m_now) - m_a.stateBegan));
+        float time = s ? clipTime(*s, at) : 0;
         float w = m_a.crossFade > 0 ? std::min(1.0f, m_a.fadeTime / m_a.crossFade) : 1;
         for (auto& c : m_a.channels) {
             SceneObject* target = resolve(c);
@@ -296,6 +308,7 @@ private:
 
     SceneObject& m_o;
     Animator& m_a;
+    double m_now;
 };
 
 } // namespace
@@ -303,6 +316,7 @@ private:
 // --- The engine's calls ---
 void advanceAnimators(Scene& scene, float dt) {
     if (!(dt >= 0)) return;
+    const double now = scene.clock().now();
     // Events run scripts, which may create, destroy or re-parent objects: walk a
     // list of ids taken before any of them runs.
     std::vector<std::uint64_t> animated;
@@ -314,7 +328,7 @@ void advanceAnimators(Scene& scene, float dt) {
     for (std::uint64_t id : animated) {
         SceneObject* o = scene.byId(id);
         if (!o || !o->animator || !o->animator->enabled || !o->activeInHierarchy()) continue;
-        std::vector<std::string> due = Runner(*o, *o->animator).advance(dt);
+        std::vector<std::string> due = Runner(*o, *o->animator, now).advance(dt);
         // Sent after the values are written, so a handler sees the pose of this frame.
         for (const std::string& method : due)
             o->send(method);

@@ -12,7 +12,8 @@ namespace pk {
 class Scene;
 class SceneObject;
 
-/// Advances every active, enabled animator by `dt` game seconds.
+/// Advances every active, enabled animator by `dt` game seconds. Looping clips
+/// take their poses on the game clock's loop steps (engine/time/LoopSteps.h).
 void advanceAnimators(Scene& scene, float dt);
 
 /// Sets a boolean parameter of the object's animator; the next frame's step

@@ -1,5 +1,7 @@
 #include "engine/render/Jelly.h"
 
+#include "engine/time/LoopSteps.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -16,7 +18,7 @@ void buildJelly(JellyMesh& mesh, Vec2 lo, Vec2 size, float anchorX, double secon
     mesh.uvs.clear();
     mesh.indices.clear();
     const double omega = 2 * std::numbers::pi * kHertz;
-    seconds = std::floor(seconds * JellyMesh::kStepsPerSecond) / JellyMesh::kStepsPerSecond;
+    seconds = loopStep(seconds);
     const float base = static_cast<float>(std::fmod(omega * seconds, 2 * std::numbers::pi)) + phase;
     for (int j = 0; j < n; ++j) {
         float v = static_cast<float>(j) / (n - 1); // 0 bottom .. 1 top

@@ -5,6 +5,7 @@
 // Only the geometry: the caller maps the points through the object's transform.
 
 #include "engine/base/Math.h"
+#include "engine/time/LoopSteps.h"
 
 #include <vector>
 
@@ -12,9 +13,9 @@ namespace pk {
 
 struct JellyMesh {
     static constexpr int kSide = 8; ///< vertices along each edge
-    /// The wobble moves in steps of this many a second: as smooth to the eye
-    /// as every refresh, and a wobbling order bubble is drawn half as often.
-    static constexpr double kStepsPerSecond = 30;
+    /// The wobble moves in steps of this many a second (engine/time/LoopSteps.h):
+    /// as smooth to the eye as every refresh, and drawn half as often.
+    static constexpr double kStepsPerSecond = kLoopStepsPerSecond;
     std::vector<Vec2> points; ///< local units
     std::vector<Vec2> uvs;    ///< 0..1, v down (texture rows)
     std::vector<int> indices; ///< triangles into points/uvs

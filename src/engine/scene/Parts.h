@@ -218,6 +218,9 @@ struct Animator {
     float crossFade = 0.15f; ///< seconds a state change blends the keyframed values
     std::string current;     ///< the state playing; scene files name the first
     float stateTime = 0;     ///< seconds since `current` was entered (keeps growing past the end)
+    /// The game clock when `current` was entered, for a looping clip's poses
+    /// on the clock's loop steps; negative: not known (the pose follows stateTime).
+    double stateBegan = -1;
 
     // Runner state.
     struct Channel {

@@ -235,7 +235,7 @@ void Scene::advanceTime() {
     m_scheduler.advance(m_clock->now());
     // By index: a runner may be made by a call during this pass.
     for (std::size_t i = 0; i < m_runners.size(); ++i) // NOLINT(modernize-loop-convert)
-        m_runners[i]->advance(m_clock->delta());
+        m_runners[i]->advance(m_clock->delta(), m_clock->now());
 }
 
 void Scene::killScriptTasks(SceneObject& o) {

@@ -15,6 +15,8 @@ public:
     SceneRunner& operator=(const SceneRunner&) = delete;
 
     virtual void advance(float dt) = 0;
+    /// The same, the game clock now at `now` seconds (for what keeps to its steps).
+    virtual void advance(float dt, double /*now*/) { advance(dt); }
     /// Drops what it holds of the object without touching it (the object is going away).
     virtual void forget(const SceneObject& target) = 0;
     virtual void clear() = 0;

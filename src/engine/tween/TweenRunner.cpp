@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/LoopSteps.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/LoopType.h"
 
@@ -72,8 +73,9 @@ struct TweenRunner::Tween {
 
     // Progress.
     bool started = false;
-    double waited = 0;  ///< delay time spent so far
-    double elapsed = 0; ///< time into the motion (within one turn when looping)
+    double waited = 0;   ///< delay time spent so far
+    double elapsed = 0;  ///< time into the motion (within one turn when looping)
+    bool turned = false; ///< a looping motion has been round at least once
     double duration = 1;
     Vec3 from, to, amplitude;
     std::vector<float> along; ///< path length up to each point
@@ -156,6 +158,13 @@ void TweenRunner::request(SceneObject& target, TweenKind kind, TweenRequest aske
 }
 
 // --- Advancing a frame ---
+void TweenRunner::advance(float dt, double now) {
+    if (m_advancing) return;
+    m_loopLag = static_cast<float>(now - loopStep(now));
+    advance(dt);
+    m_loopLag = 0;
+}
+
 void TweenRunner::advance(float dt) {
     if (m_advancing) return; // a completion call cannot advance time again
     if (!(dt > 0)) dt = 0;
@@ -256,15 +265,21 @@ void TweenRunner::step(Tween& t, float dt) {
         place(t, 1);
         return;
     }
+    // Posed at the clock's last loop step, so that every looping thing on the
+    // screen changes in the same frames; the rhythm itself keeps every frame's time.
+    // (Before its first turn is round, a step back stops at its start.)
+    const double turn = t.loop == LoopType::Loop ? t.duration : 2 * t.duration;
+    if (t.elapsed >= turn) t.turned = true;
+    t.elapsed = std::fmod(t.elapsed, turn);
+    double at = t.elapsed - m_loopLag;
+    if (at < 0) at = t.turned ? at + turn : 0;
     if (t.loop == LoopType::Loop) {
-        t.elapsed = std::fmod(t.elapsed, t.duration);
-        place(t, static_cast<float>(t.elapsed / t.duration));
+        place(t, static_cast<float>(at / t.duration));
         return;
     }
     // Ping-pong: time runs over a there-and-back turn; the leftover past each end
     // carries into the next leg, so the rhythm never drifts.
-    t.elapsed = std::fmod(t.elapsed, 2 * t.duration);
-    double f = t.elapsed / t.duration;
+    double f = at / t.duration;
     place(t, static_cast<float>(f <= 1 ? f : 2 - f));
 }
 

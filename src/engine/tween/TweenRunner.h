@@ -28,6 +28,9 @@ public:
     void request(SceneObject& target, TweenKind kind, TweenRequest request);
     /// Advances every tween by `dt` seconds of game time.
     void advance(float dt) override;
+    /// The same on a clock now at `now`: a looping tween takes the pose of the
+    /// clock's last loop step (engine/time/LoopSteps.h), as looping clips do.
+    void advance(float dt, double now) override;
     void pause(const SceneObject& target); ///< every tween of the object, not its children
     void resume(const SceneObject& target);
     void stop(const SceneObject& target); ///< stays where it is; no completion call
@@ -54,6 +57,7 @@ private:
     /// may be the tween whose completion call made the replacing request).
     std::vector<std::unique_ptr<Tween>> m_retired;
     bool m_advancing = false;
+    float m_loopLag = 0; ///< how far this frame's clock is past its last loop step
 };
 
 } // namespace pk

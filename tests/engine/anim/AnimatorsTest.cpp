@@ -1,7 +1,12 @@
+// Sections: A customer and its clips; Loop steps
+
 #include "../Fixture.h"
 
 #include "engine/anim/Animators.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
+#include "engine/time/LoopSteps.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -48,6 +53,8 @@ Animator::Transition when(std::string from, std::string to, std::string paramete
     t.value = value;
     return t;
 }
+
+// --- A customer and its clips ---
 
 /// A customer: "Body" with "head", and "mouth" under the head.
 class Animators : public EngineFixture {
@@ -287,6 +294,61 @@ TEST(ChildAtPath, FollowsNamesBelowTheObject) {
     EXPECT_EQ(childAtPath(body, "head/eye"), &eye);
     EXPECT_EQ(childAtPath(body, "eye"), nullptr) << "only direct paths, no search";
     EXPECT_EQ(childAtPath(body, "head/ear"), nullptr);
+}
+
+} // namespace
+} // namespace pk
+
+namespace pk {
+namespace {
+
+// --- Loop steps ---
+
+// Everything that loops for ever (a clip, a tween) takes its poses on the game
+// clock's loop steps, all in the same frames, so the frames between have
+// nothing to draw; a motion that plays once still moves in every frame.
+TEST_F(Animators, LoopingMotionsChangeTogetherOnTheClocksLoopStepsAndOthersEveryFrame) {
+    anim().states = {state("bob", 0.7f, true, {track("", Property::ScaleY, {{0, 1}, {0.7f, 2}})})};
+    anim().current = "bob";
+    SceneObject& flag = scene().create("flag");
+    SceneObject& cart = scene().create("cart");
+    frames(7, 1.0f / 120); // the tween starts off the clock's steps
+    TweenRequest wave;
+    wave.y = 3;
+    wave.time = 0.45f;
+    wave.loop = LoopType::PingPong;
+    scene().tweens().request(flag, TweenKind::Scale, wave);
+    TweenRequest roll;
+    roll.x = 50;
+    roll.time = 5;
+    roll.ease = Ease::Linear;
+    scene().tweens().request(cart, TweenKind::Move, roll);
+    frames(2, 1.0f / 120);
+
+    struct Seen {
+        float bob, wave, roll;
+    } last{body.localScale().y, flag.localScale().y, cart.localPosition().x};
+    int steps = 0, bobs = 0, waves = 0, rolls = 0, frameCount = 240;
+    for (int i = 0; i < frameCount; ++i) {
+        const double before = loopStep(engine.clock().now());
+        frames(1, 1.0f / 120);
+        const bool stepped = loopStep(engine.clock().now()) != before;
+        const Seen now{body.localScale().y, flag.localScale().y, cart.localPosition().x};
+        const bool bob = now.bob != last.bob, waved = now.wave != last.wave;
+        EXPECT_TRUE(stepped || (!bob && !waved)) << "frame " << i << ": between two steps";
+        steps += stepped;
+        bobs += bob;
+        waves += waved;
+        rolls += now.roll != last.roll;
+        last = now;
+    }
+    EXPECT_EQ(steps, 60) << "two seconds at 120 frames a second";
+    EXPECT_GE(bobs, steps - 2);
+    EXPECT_GE(waves, steps - 2);
+    EXPECT_EQ(rolls, frameCount) << "a motion that ends moves in every frame";
+    // Never more than a step behind the clock: the bob at 2.075 s of its clip.
+    const double clip = std::fmod(engine.clock().now(), 0.7);
+    EXPECT_NEAR(body.localScale().y, 1 + clip / 0.7, 1.0 / 30 / 0.7 + 1e-3);
 }
 
 } // namespace
