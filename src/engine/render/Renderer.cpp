@@ -418,6 +418,10 @@ void Renderer::drawLayer(const std::vector<DrawItem>& items, const Layer& base, 
         const DrawItem& item = items[i];
         Footprint* slot = i < slots.size() ? slots[i] : nullptr;
         if (m_measuring && !(slot && slot->measure)) continue;
+        // Drawing a few areas of a frame: an item whose pixels (all it sends to
+        // SDL, as recorded when it was last drawn or measured) miss this area
+        // has nothing to draw in it.
+        if (!m_measuring && !m_recordAll && slot && !slot->drawn.overlaps(m_area)) continue;
         m_record = m_recordAll || m_measuring ? slot : nullptr;
         const SceneObject& o = *item.object;
         const Layer at = base.at(o);
