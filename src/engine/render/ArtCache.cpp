@@ -52,9 +52,6 @@ int stepLength(float pixels) {
 }
 
 namespace {
-std::size_t bytesOf(const SDL_Surface* s) {
-    return pixelBytes(s);
-}
 CacheBudget& budgetOr(CacheBudget* shared, std::unique_ptr<CacheBudget>& own) {
     if (shared) return *shared;
     own = std::make_unique<CacheBudget>();
@@ -243,11 +240,18 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
     };
     std::stable_sort(pieces.begin(), pieces.end(),
                      [&](const Piece& a, const Piece& b) { return area(a) > area(b); });
+    // Kept on disk as the picture comes out (whole, or in its strips).
+    auto keep = [&](std::size_t i, auto&& rows) {
+        const Entry& e = jobs[i];
+        if (files)
+            files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY,
+                        std::forward<decltype(rows)>(rows));
+    };
     auto drawWhole = [&](std::size_t i) {
         Entry& e = jobs[i];
         done[i] = rasteriseSvg(sources.at(e.image), e);
         if (!done[i]) return;
-        if (files) files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+        keep(i, *done[i]);
         // Looked at here too, not on the thread that will upload it.
         e.art.opaque = isOpaque(done[i].get());
         announce(i, done[i]);
@@ -265,10 +269,9 @@ ArtCache::rasteriseAll(const std::unordered_map<std::string, Source>& sources,
         done[i] = s.takeWhole();
         if (e.flipX || e.flipY) {
             done[i] = mirrored(done[i].get(), e.flipX, e.flipY);
-            if (files && done[i])
-                files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, *done[i]);
+            if (done[i]) keep(i, *done[i]);
         } else if (files) {
-            files->save(sources.at(e.image).text, e.wantWidth, e.flipX, e.flipY, s.takeStrips());
+            keep(i, s.takeStrips());
         }
         announce(i, done[i]);
     };
@@ -350,7 +353,13 @@ void ArtCache::adopt(Ahead ahead) {
         ++m_rasterisations;
         // Textures are made as the first frame draws them: the scene's start
         // (run after these were rasterised) moves things on and off the screen.
+        // Those uploadAhead made already are taken as they are.
+        const std::string key = e.art.key;
         store(std::move(e), std::move(ahead.done[i]), ahead.jobs.keep[i], true, true);
+        auto made = m_madeAhead.extract(key);
+        Entry* stored = m_entries.find(key);
+        if (!made.empty() && stored && stored->uploadLater)
+            uploadNow(key, *stored, std::move(made.mapped()));
     }
     m_madeAhead.clear(); // made for a picture that was not taken after all
 }
@@ -452,17 +461,7 @@ const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opa
     e.art.width = pixels->w;
     e.art.height = pixels->h;
     e.keepPixels = keepPixels;
-    std::size_t bytes = bytesOf(pixels.get());
-    if (auto made = m_madeAhead.find(key); made != m_madeAhead.end()) {
-        e.texture = std::move(made->second);
-        m_madeAhead.erase(made);
-        e.art.texture = e.texture.get();
-        // The texture and its copy in memory; the copy goes a frame late, as
-        // uploadNow's, unless it is to be kept.
-        e.pixels = std::move(pixels);
-        if (!keepPixels) m_dropPixels.push_back(key);
-        return m_entries.insert(key, std::move(e), 2 * bytes).art;
-    }
+    std::size_t bytes = pixelBytes(pixels.get());
     if (later) {
         // Only the pixels for now: making textures is the one part of a scene's
         // start that cannot leave the main thread, so what is not on the
@@ -481,14 +480,18 @@ const Art& ArtCache::store(Entry e, SurfacePtr pixels, bool keepPixels, bool opa
     return m_entries.insert(key, std::move(e), bytes).art;
 }
 
-void ArtCache::uploadNow(const std::string& key, Entry& e) {
+void ArtCache::uploadNow(const std::string& key, Entry& e, TexturePtr made) {
     e.uploadLater = false;
-    ++m_textures;
-    e.texture = upload(m_renderer, e.pixels.get());
+    if (made) {
+        e.texture = std::move(made);
+    } else {
+        ++m_textures;
+        e.texture = upload(m_renderer, e.pixels.get());
+    }
     e.art.texture = e.texture.get();
     // The texture and its copy in memory; the copy goes at the end of the frame
     // unless an effect asked for it (pixels() right after this picture()).
-    m_entries.recharge(key, 2 * bytesOf(e.pixels.get()));
+    m_entries.recharge(key, 2 * pixelBytes(e.pixels.get()));
     if (!e.keepPixels) m_dropPixels.push_back(key);
 }
 
@@ -505,7 +508,7 @@ SDL_Surface* ArtCache::pixels(const Art& art) {
     if (!e->pixels) {
         e->pixels = make(*e);
         // The texture and its copy in memory.
-        m_entries.recharge(art.key, 2 * bytesOf(e->pixels.get()));
+        m_entries.recharge(art.key, 2 * pixelBytes(e->pixels.get()));
     }
     return e->pixels.get();
 }
@@ -569,7 +572,7 @@ void ArtCache::endFrame() {
     // their textures (a scene's first) need not wait for.
     for (const std::string& key : m_dropPixelsLater)
         if (Entry* e = m_entries.find(key); e && !e->keepPixels && e->pixels) {
-            m_entries.recharge(key, bytesOf(e->pixels.get()));
+            m_entries.recharge(key, pixelBytes(e->pixels.get()));
             e->pixels.reset();
         }
     m_dropPixelsLater = std::exchange(m_dropPixels, {});

@@ -165,7 +165,9 @@ private:
     /// `later`: the texture is made when picture() is first asked for it.
     const Art& store(Entry e, SurfacePtr pixels, bool keepPixels = false, bool opaqueKnown = false,
                      bool later = false);
-    void uploadNow(const std::string& key, Entry& e);
+    /// Makes the texture of an entry stored for later (or takes `made`, already made from its
+    /// pixels).
+    void uploadNow(const std::string& key, Entry& e, TexturePtr made = {});
     const Art& entry(std::string key, Kind kind, const std::string& image, int w, int h, bool flipX,
                      bool flipY);
     SurfacePtr make(Entry& e);

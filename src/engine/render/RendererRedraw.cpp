@@ -153,10 +153,9 @@ std::vector<PixelRect> Renderer::redrawAreas(const Scene& scene, const DrawList&
         for (PixelRect& a : areas)
             a = a.clippedTo(screen);
         areas = mergeRects(std::move(areas), kMostAreas);
+        if (areas.empty()) return areas;
         // A target that does not keep its pixels is drawn whole when anything changed.
-        if (areas.empty() || !keepsPixels) {
-            if (areas.empty()) return areas;
-        } else {
+        if (keepsPixels) {
             long long changed = 0;
             for (const PixelRect& a : areas)
                 changed += a.area();
